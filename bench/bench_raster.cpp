@@ -1,0 +1,1 @@
+// bench_raster.cpp: being written.

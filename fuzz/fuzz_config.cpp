@@ -1,0 +1,1 @@
+// fuzz_config.cpp: being written.

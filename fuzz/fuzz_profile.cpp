@@ -1,0 +1,1 @@
+// fuzz_profile.cpp: being written.

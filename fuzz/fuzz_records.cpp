@@ -1,0 +1,1 @@
+// fuzz_records.cpp: being written.

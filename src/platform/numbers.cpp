@@ -1,0 +1,1 @@
+// numbers.cpp: being written.

@@ -1,0 +1,1 @@
+// profile.cpp: being written.

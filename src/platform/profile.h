@@ -1,0 +1,37 @@
+// profile.h: Windows-style profile files ("[Section]" and "key=value" lines).
+//
+// Settings, scores and the configuration are profile files that users edit by
+// hand, so reading and writing behave as the Windows functions do: names
+// compare without regard to ASCII case, blanks are trimmed, one matching pair
+// of quotes around a value is removed, and a write touches only its own line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qarn {
+
+// Reads a value into out, cut to at most bufSize - 1 bytes, and returns its
+// length. An absent key (or file, or section) gives def with its trailing
+// blanks removed, cut the same way. bufSize 0 gives "" and 0.
+size_t GetPrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view def, std::string& out, size_t bufSize,
+                               const std::filesystem::path& file);
+
+// Reads an integer: optional sign and the leading decimal digits of the value,
+// wrapping at 32 bits; an absent key or empty value gives def.
+int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
+                             const std::filesystem::path& file);
+
+// Writes key=value into the section, replacing the key's line in place or
+// adding it at the end of its section, creating section and file when absent.
+// Every other line is kept; lines end in CR LF. The file is replaced by
+// writing beside it and renaming, so a failed write never loses it.
+// Returns false when the file could not be written.
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, const std::filesystem::path& file);
+
+}  // namespace qarn

@@ -1,0 +1,1 @@
+// progdir.cpp: being written.

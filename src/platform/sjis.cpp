@@ -1,0 +1,1 @@
+// sjis.cpp: being written.

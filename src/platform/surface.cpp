@@ -1,0 +1,1 @@
+// surface.cpp: being written.

@@ -1,0 +1,1 @@
+// catalogues.cpp: being written.

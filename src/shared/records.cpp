@@ -1,0 +1,1 @@
+// records.cpp: being written.

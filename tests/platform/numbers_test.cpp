@@ -1,0 +1,2 @@
+// numbers_test.cpp: being written.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// profile_test.cpp: being written.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// progdir_test.cpp: being written.
+#include <gtest/gtest.h>

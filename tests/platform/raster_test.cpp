@@ -1,0 +1,2 @@
+// raster_test.cpp: being written.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// sjis_test.cpp: being written.
+#include <gtest/gtest.h>

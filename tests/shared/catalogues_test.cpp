@@ -1,0 +1,2 @@
+// catalogues_test.cpp: being written.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// config_test.cpp: being written.
+#include <gtest/gtest.h>

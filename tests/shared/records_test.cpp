@@ -1,0 +1,2 @@
+// records_test.cpp: being written.
+#include <gtest/gtest.h>
