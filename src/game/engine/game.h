@@ -1,0 +1,193 @@
+// game.h: the state of the running game program, shared by the engine and the shell.
+//
+// The engine is a set of topic files (vehicle, tracks, sliding, counters,
+// series, ...) whose routines take the Game and read or write the fields
+// they own. Fields keep the names and widths the game's rules use; flags hold
+// -1 for true and 0 for false. Nothing here knows Qt: the shell reaches the
+// screen through the Host and offers its own services through ShellLink.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/surface.h"
+#include "shared/catalogues.h"
+#include "shared/config.h"
+#include "shared/figure.h"
+#include "shared/records.h"
+
+namespace qarn {
+
+enum : int16_t { ModeIdle = 0, ModeOpening = 1, ModeRunning = 2, ModeClosing = 3, ModeSuspended = 4 };
+enum : int16_t { RequestNone = 0, RequestNextGame = 1, RequestDemo = 2 };
+
+// What the engine needs of the program around it (the Qt shell, or a fake in tests).
+class ShellLink {
+public:
+    virtual ~ShellLink() = default;
+    // Ends the program, first starting `command` when it is not empty. Never returns.
+    [[noreturn]] virtual void ExitProgram(const std::string& command) = 0;
+    virtual void SetCaption() = 0;
+    // Writes the restart point (PreStage, PreLevel) to the settings file.
+    virtual void SaveRestart() = 0;
+    // Shows the high-score dialog modally for NewScore / NewClear.
+    virtual void ShowScoreDialog() = 0;
+    // Centres the title picture over the window and shows it in front of the board.
+    virtual void ShowTitle() = 0;
+    virtual void HideTitle() = 0;
+    // Restarts the one-second clock so its next tick comes a full second later.
+    virtual void RestartGameTimer() = 0;
+    virtual void StopGameTimer() = 0;
+    // Appends the variable dump to "Dump.Log" (developer aid).
+    virtual void DumpVariables(const std::string& title) = 0;
+};
+
+// Options of the player, kept by the shell in the ".INI" file.
+struct Options {
+    int32_t OptSound = -1;
+    int32_t OptArrow = 1;
+    int32_t OptSkill = 0;
+    int32_t OptRhtClick = 1;
+    int32_t OptDblClick = 3;
+    int32_t OptSkipSoundError = 0;
+    int32_t OptSkipPCValidate = 0;
+    int16_t OptScreen = 0;
+    std::string OptGameFile;
+    int32_t OptDebug = 0;
+    int16_t SoundDevice = 0;  // -1 when a wave output device exists
+};
+
+// The start record of one game.
+struct GameParam {
+    int16_t GameId = 0;
+    int16_t NightMode = 0;
+    int16_t LightLevel = 0;
+    int16_t Interval = 0;
+    int16_t MinInterval = 0;
+    int16_t MaxInterval = 0;
+    int32_t TimeOut = 0;
+    int16_t TakeOffRate = 0;
+    int16_t BombRate = 0;
+    int16_t RockRate = 0;
+    int16_t RockLimit = 0;
+    int16_t ShuffleCount = 0;
+};
+
+// Mode, requests, clocks, series and demo counters.
+struct GameState {
+    int16_t GameMode = ModeIdle;
+    int16_t GameRequest = RequestNone;
+    int16_t MoveTimer_Enabled = 0;
+    int32_t MoveTimer_Interval = 0;
+    int32_t LowMoveTimer = 0;
+    int32_t MinMoveTimer = 0;
+    int32_t MaxMoveTimer = 0;
+    int32_t LastMoveTick = 0;
+    int32_t MoveWorkSum = 0;
+    int32_t MovePeriodSum = 0;
+    int16_t MoveCount = 0;
+    int16_t PCWarned = 0;
+    int32_t CurStage = 0;
+    int32_t CurLevel = 0;
+    int32_t ScoreTotal = 0;
+    int32_t ClearCount = 0;
+    int16_t DemoMode = 0;
+    int16_t DemoWait = 0;
+    int16_t DemoGameId = 0;
+    int32_t TimeOutCount = 0;
+    std::string CaptionInfo;
+    std::string GameFileTitle;
+    // Restart point and high-score dialog inputs.
+    int32_t PreStage = 0;
+    int32_t PreLevel = 0;
+    int32_t PreScore = 0;
+    int32_t PreClear = 0;
+    int32_t NewScore = 0;
+    int32_t NewClear = 0;
+    std::array<int32_t, 11> ScoreDim{};  // rows 1..10
+    std::array<int32_t, 11> ClearDim{};
+    std::array<std::string, 11> GamerDim{};
+};
+
+// The board being played.
+struct BoardState {
+    GameRec WorkGame;
+    int16_t NumBoxX = 0;
+    int16_t NumBoxY = 0;
+    int16_t BlankX = 0;
+    int16_t BlankY = 0;
+    int16_t HookInCell = 0;
+    int16_t GoalInCell = 0;
+    int16_t SaveNumCellDim = 0;
+    int16_t NextNumCellDim = 101;
+};
+
+// The vehicle on the board or on a side track.
+struct VehicleState {
+    int16_t CurBoxX = -9;
+    int16_t CurBoxY = -9;
+    int16_t CurEntDir = -1;
+    int16_t CurPathId = 0;
+    int16_t CurRunDot = 0;
+    int16_t VehiX = 0;
+    int16_t VehiY = 0;
+    uint8_t VehiAgl = 0;
+    int16_t OpnClsDot = 0;
+};
+
+// Hazard rates and the little of the hazards' state that the game flow reads.
+struct HazardState {
+    int16_t NightMode = 0;
+    int16_t LightLevel = 0;
+    int16_t TakeOffRate = 0;
+    int16_t BombRate = 0;
+    int16_t RockRate = 0;
+    int16_t RockLimit = 0;
+    int16_t PlaneMode = 0;
+    int16_t BombGoOn = 0;
+    int16_t RockMode = 0;
+    std::array<int16_t, 4> RockSts{};
+};
+
+// The speed buttons of the panel.
+struct PanelState {
+    int16_t IconState = -1;
+    int16_t IconClickFlag = 0;
+};
+
+// The game's pictures: the board (and its night view), the panel, and the
+// hidden save pictures under the sprites.
+struct Pictures {
+    Surface BasePic;
+    Surface DarkPic;
+    Surface NextPic;
+    Surface SavePic{21, 21};
+    Surface CsavePic{31, 31};
+    Surface DsavePic{31, 31};
+};
+
+struct Game {
+    Game(Host& host, ShellLink& shell, Config& cfg, Catalogues& cat, RecordFiles& files,
+         const Figure& fig)
+        : host(host), shell(shell), cfg(cfg), cat(cat), files(files), fig(fig) {}
+
+    Host& host;
+    ShellLink& shell;
+    Config& cfg;
+    Catalogues& cat;
+    RecordFiles& files;
+    const Figure& fig;
+
+    Options opt;
+    GameState st;
+    BoardState board;
+    VehicleState veh;
+    HazardState hz;
+    PanelState panel;
+    Pictures pics;
+    GameParam param;  // the start record of the running game
+};
+
+}  // namespace qarn
