@@ -137,6 +137,11 @@ private:
         const char* word = "";  // file word of the messages
     };
     [[noreturn]] void Fail(const File& f, const char* operation);
+    // Opens f (closing what it held) and returns its rounded record count.
+    int16_t Open(File& f, const std::filesystem::path& file, int16_t flag, int recLen);
+    void Close(File& f);
+    void ReadBytes(File& f, int16_t n, uint8_t* bytes, int recLen);
+    void WriteBytes(File& f, int16_t n, const uint8_t* bytes, int recLen);
 
     Host& host_;
     std::filesystem::path folder_;
