@@ -4,7 +4,9 @@
 // (0xffRRGGBB), so the shell can show one without a copy. Callers pass colours
 // as Windows COLORREF values (0x00BBGGRR); they are converted at the call.
 // All transfers clip to both surfaces the way GDI does and never write outside
-// a surface.
+// a surface. Every pixel keeps its alpha byte at 0xFF: the constructor, Fill,
+// SetPixel and the transfers ensure it, and code writing through Bits() or
+// Row() must keep it (SRCCOPY moves pixels unchanged).
 #pragma once
 
 #include <cstdint>
@@ -83,18 +85,22 @@ enum : uint32_t {
     PATCOPY = 0x00F00021,
     PATINVERT = 0x005A0049,
     DSTANDNOTSRC = 0x00220326,  // destination AND NOT source
+    BLACKNESS = 0x00000042,
+    WHITENESS = 0x00FF0062,
 };
 
 // Copies a w x h block from src (sx, sy) to dst (x, y) combined by rop. src
 // may be dst itself, also overlapping. Returns false for an unsupported rop or
-// a missing source (a source-less rop accepts src == nullptr).
+// a missing source (a source-less rop accepts src == nullptr). A block with
+// w <= 0 or h <= 0 draws nothing.
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface* src, int sx, int sy,
             uint32_t rop);
 // Fills a block with the selected brush (PATCOPY, PATINVERT); negative sizes
 // extend left or up from (x, y) as GDI does.
 bool PatBlt(Surface& dst, int x, int y, int w, int h, uint32_t rop);
 // Scales a source block into a destination block. Shrinking averages the
-// source area of each destination pixel; enlarging repeats pixels.
+// source area of each destination pixel; enlarging repeats pixels. Mirroring
+// (negative sizes) is not supported: it draws nothing and returns false.
 bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                 int sw, int sh, uint32_t rop);
 
@@ -107,7 +113,8 @@ GdiObject SelectObject(Host& host, Surface& dc, GdiObject obj);
 bool DeleteObject(Host& host, GdiObject obj);
 
 // Pen moves and lines; LineTo paints from the pen position up to, but not
-// including, (x, y) and then moves the pen there.
+// including, (x, y) and then moves the pen there. Like GDI, it takes only
+// coordinates within +-(2^27 - 1); beyond that it fails and paints nothing.
 bool MoveToEx(Surface& dc, int x, int y);
 bool LineTo(Surface& dc, int x, int y);
 
