@@ -1,2 +1,296 @@
-// profile_test.cpp: being written.
+// profile_test.cpp: reading and writing profile files as users leave them.
+#include "platform/profile.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace qarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               (std::string("qarn_profile_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "Qarn.INI";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Put(std::string_view bytes) {
+        std::ofstream out(file_, std::ios::binary);
+        out << bytes;
+    }
+    std::string Bytes() const {
+        std::ifstream in(file_, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    std::string Read(std::string_view section, std::string_view key, size_t bufSize = 200,
+                     std::string_view def = "<absent>") const {
+        std::string out = "garbage";
+        size_t n = GetPrivateProfileString(section, key, def, out, bufSize, file_);
+        EXPECT_EQ(n, out.size());
+        return out;
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+// A file as a user might leave it after editing it by hand.
+constexpr std::string_view kHandEdited =
+    "top=1\r\n"
+    " Top2 = two \r\n"
+    "[Setup]\r\n"
+    "Sound=-1\r\n"
+    "  Arrow   =   2  \r\n"
+    "\tSkill\t=\t3\t\r\n"
+    "Quoted=\"  spaced  \"\r\n"
+    "Single='x'\r\n"
+    "Mixed=\"y'\r\n"
+    "Lone=\"\r\n"
+    "Empty=\r\n"
+    "Inner=a=b\r\n"
+    "NoEquals\r\n"
+    ";Comment=5\r\n"
+    "  ;Indented=6\r\n"
+    "sound=0\r\n"
+    "Trail= x ;not a comment \r\n"
+    "[Broken=7\r\n"
+    "\r\n"
+    "[ Other ]  text after the header\r\n"
+    "k=other\r\n"
+    "[a]b]\r\n"
+    "k=brackets\r\n"
+    "[setup]\r\n"
+    "Sound=99\r\n"
+    "Extra=1\r\n"
+    "[日本]\r\n"
+    "名前=値\r\n"
+    "[Last]\n"
+    "lf=unix\n"
+    "final=end";
+
+TEST_F(ProfileTest, ReadsHandEditedFileAsWindowsDoes) {
+    Put(kHandEdited);
+    struct Case {
+        std::string_view section, key, expected;
+    };
+    const Case cases[] = {
+        {"", "top", "1"},                       // keys before any header
+        {"", "TOP2", "two"},                    // blanks trimmed, case ignored
+        {"Setup", "Sound", "-1"},               // first occurrence of a key wins
+        {"SETUP", "sound", "-1"},               //
+        {" Setup\t", "\tSound ", "-1"},         // the caller's names are trimmed too
+        {"Setup", "Arrow", "2"},                //
+        {"Setup", "Skill", "3"},                // tabs are blanks
+        {"Setup", "Quoted", "  spaced  "},      // quotes removed, blanks inside kept
+        {"Setup", "Single", "x"},               //
+        {"Setup", "Mixed", "\"y'"},             // quotes that do not match stay
+        {"Setup", "Lone", "\""},                //
+        {"Setup", "Empty", ""},                 // empty, not absent
+        {"Setup", "Inner", "a=b"},              // split at the first "="
+        {"Setup", "NoEquals", "<absent>"},      // a line without "=" is no key
+        {"Setup", ";Comment", "<absent>"},      //
+        {"Setup", "Comment", "<absent>"},       //
+        {"Setup", ";Indented", "<absent>"},     //
+        {"Setup", "Trail", "x ;not a comment"}, // no comments after a value
+        {"Setup", "[Broken", "7"},              // no "]": no header, an ordinary key
+        {"Setup", "Extra", "<absent>"},         // only in the second "[setup]"
+        {"Other", "k", "other"},                //
+        {"a]b", "k", "brackets"},               // the header runs to the last "]"
+        {"日本", "名前", "値"},                 //
+        {"Last", "lf", "unix"},                 // LF line ends
+        {"last", "final", "end"},               // last line without a line end
+        {"Missing", "k", "<absent>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(c.section, c.key), c.expected) << c.section << " / " << c.key;
+}
+
+TEST_F(ProfileTest, StringReadCutsToBufferAndTrimsDefault) {
+    Put("[S]\r\nLong=" + std::string(250, 'v') + "\r\nCut=ab  cd\r\nQ=\"  x  \"\r\n");
+    struct Case {
+        std::string_view key, def;
+        size_t bufSize;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Long", "", 200, std::string(199, 'v')},
+        {"Cut", "", 4, "ab "},  // cut, not trimmed again
+        {"Q", "", 4, "  x"},
+        {"Cut", "", 1, ""},
+        {"Cut", "", 0, ""},
+        {"Absent", "EOL \t ", 200, "EOL"},  // trailing blanks of the default go
+        {"Absent", "  EOL", 200, "  EOL"},
+        {"Absent", "abcdef", 4, "abc"},
+        {"Absent", "abcdef", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read("S", c.key, c.bufSize, c.def), c.expected) << c.key << " " << c.bufSize;
+}
+
+TEST_F(ProfileTest, MissingOrUnreadableFileGivesDefaults) {
+    EXPECT_EQ(Read("S", "k", 200, "EOL "), "EOL");
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 17, file_), 17);
+    fs::create_directory(file_);  // a folder where the file should be
+    EXPECT_EQ(Read("S", "k", 200, "def"), "def");
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", -3, file_), -3);
+}
+
+TEST_F(ProfileTest, IntegerReadTakesLeadingDigitsAndWraps) {
+    struct Case {
+        std::string_view value;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"12abc", 12},     {"3.7", 3},          {"abc", 0},          {"-1", -1},
+        {"+5", 5},         {"  42  ", 42},      {"\"17\"", 17},      {"'-8'", -8},
+        {"007", 7},        {"-", 0},            {"- 5", 0},          {"0x10", 0},
+        {"4294967297", 1}, {"2147483648", INT_MIN}, {"-2147483648", INT_MIN},
+        {"", 99},          {"  ", 99},          {"\"\"", 99},  // empty values give the default
+    };
+    for (const Case& c : cases) {
+        Put("[S]\r\nk=" + std::string(c.value) + "\r\n");
+        EXPECT_EQ(GetPrivateProfileInt("S", "k", 99, file_), c.expected) << c.value;
+    }
+    EXPECT_EQ(GetPrivateProfileInt("S", "absent", 99, file_), 99);
+}
+
+TEST_F(ProfileTest, WriteCreatesFileWithHeaderAndKey) {
+    ASSERT_TRUE(WritePrivateProfileString("Setup", "Sound", "-1", file_));
+    EXPECT_EQ(Bytes(), "[Setup]\r\nSound=-1\r\n");
+    EXPECT_EQ(Read("setup", "sound"), "-1");
+}
+
+TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine) {
+    const std::string base = "; settings\r\n[Setup]\r\n  Sound = 1 \r\n\r\n[Score]\nScore01=5\n";
+    struct Case {
+        std::string_view name, before, section, key, value;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"replaces in place, keeping the key's spelling", base, "setup", "SOUND", "0",
+         "; settings\r\n[Setup]\r\nSound=0\r\n\r\n[Score]\nScore01=5\n"},
+        {"adds a key after the section's last non-blank line", base, "Setup", "Arrow", "1",
+         "; settings\r\n[Setup]\r\n  Sound = 1 \r\nArrow=1\r\n\r\n[Score]\nScore01=5\n"},
+        {"adds a key to the last section", base, "Score", "Score02", "7",
+         "; settings\r\n[Setup]\r\n  Sound = 1 \r\n\r\n[Score]\nScore01=5\nScore02=7\r\n"},
+        {"adds a section at the end", base, "Debug", "Debug", "-1",
+         base + "[Debug]\r\nDebug=-1\r\n"},
+        {"adds to the unnamed section before the first header", base, "", "top", "t",
+         "; settings\r\ntop=t\r\n[Setup]\r\n  Sound = 1 \r\n\r\n[Score]\nScore01=5\n"},
+        {"ends an unended last line first", "[A]\r\nx=1", "A", "y", "2",
+         "[A]\r\nx=1\r\ny=2\r\n"},
+        {"ends an unended last line before a new section", "[A]\r\nx=1", "B", "y", "2",
+         "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+        {"replaces the first of duplicate keys", "[A]\r\nx=1\r\nX=2\r\n", "A", "x", "3",
+         "[A]\r\nx=3\r\nX=2\r\n"},
+        {"writes into the first of duplicate sections", "[A]\r\n[a]\r\nk=1\r\n", "A", "k", "2",
+         "[A]\r\nk=2\r\n[a]\r\nk=1\r\n"},
+        {"writes values as given", "[A]\r\n", "A", "Game", " a=b ;c ",
+         "[A]\r\nGame= a=b ;c \r\n"},
+        {"adds a section to an empty file", "", "A", "k", "v", "[A]\r\nk=v\r\n"},
+        {"keeps a byte-order mark", "\xEF\xBB\xBF[A]\r\n", "A", "k", "v",
+         "\xEF\xBB\xBF[A]\r\nk=v\r\n"},
+        {"adds before the first header, after a byte-order mark", "\xEF\xBB\xBF[A]\r\n", "",
+         "k", "v", "\xEF\xBB\xBFk=v\r\n[A]\r\n"},
+    };
+    for (const Case& c : cases) {
+        Put(c.before);
+        EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, file_)) << c.name;
+        EXPECT_EQ(Bytes(), c.after) << c.name;
+    }
+}
+
+TEST_F(ProfileTest, WrittenValuesReadBack) {
+    Put(kHandEdited);
+    ASSERT_TRUE(WritePrivateProfileString("Setup", "Game", "C:\\ゲーム\\a=b.QGM", file_));
+    ASSERT_TRUE(WritePrivateProfileString("Setup", "Empty", "x", file_));
+    ASSERT_TRUE(WritePrivateProfileString("Last", "new", "n", file_));
+    EXPECT_EQ(Read("Setup", "Game"), "C:\\ゲーム\\a=b.QGM");
+    EXPECT_EQ(Read("Setup", "Empty"), "x");
+    EXPECT_EQ(Read("Last", "final"), "end");
+    EXPECT_EQ(Read("Last", "new"), "n");
+    EXPECT_EQ(Read("Setup", "Quoted"), "  spaced  ");  // other lines untouched
+    EXPECT_EQ(Read("", "top"), "1");
+}
+
+TEST_F(ProfileTest, RefusesWritesThatWouldNotReadBack) {
+    Put("[A]\r\nk=1\r\n");
+    struct Case {
+        std::string_view section, key, value;
+    };
+    const Case cases[] = {
+        {"A", "k", "1\r\n[B]"},
+        {"A", "k", "line\nbreak"},
+        {"A", "k", std::string_view("nul\0", 4)},
+        {"A\n", "k", "v"},
+        {"A", "a=b", "v"},
+        {"A", "  ", "v"},
+        {"A", ";k", "v"},
+        {"A", "[k]", "v"},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file_)) << c.key;
+    EXPECT_EQ(Bytes(), "[A]\r\nk=1\r\n");
+}
+
+TEST_F(ProfileTest, FailedWriteKeepsFileAndLeavesNoTemporary) {
+    EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", dir_ / "no such folder" / "x.INI"));
+    Put("x");
+    EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", file_ / "x.INI"));  // a file as folder
+    fs::create_directory(dir_ / "sub.INI");
+    EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", dir_ / "sub.INI"));
+    EXPECT_EQ(Bytes(), "x");
+
+    ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", file_));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
+    EXPECT_EQ(entries, 2u) << "only the file and the folder made above";
+}
+
+TEST_F(ProfileTest, WriteThroughLinkChangesTheLinkedFile) {
+    Put("[A]\r\n");
+    const fs::path link = dir_ / "link.INI";
+    fs::create_symlink(file_, link);
+    ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Bytes(), "[A]\r\nk=v\r\n");
+}
+
+TEST_F(ProfileTest, WriteKeepsPermissions) {
+    Put("[A]\r\n");
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", file_));
+    EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ProfileTest, ReadOnlyFolderRefusesWrite) {
+    Put("[A]\r\n");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    std::ofstream probe(dir_ / "probe");
+    const bool writable = probe.good();
+    probe.close();
+    if (!writable) {
+        EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", file_));
+        EXPECT_EQ(Bytes(), "[A]\r\n");
+    }
+    fs::permissions(dir_, fs::perms::owner_all);
+    if (writable) GTEST_SKIP() << "permissions do not bind this user";
+}
+
+}  // namespace
+}  // namespace qarn
