@@ -25,7 +25,8 @@ double LeadingNumber(std::string_view text);
 // n <= 0 gives 0.
 int32_t UniformInt(float u, int32_t n);
 
-// Mod that keeps the sign of the dividend (b != 0).
-constexpr int32_t ModSigned(int32_t a, int32_t b) { return a % b; }
+// Mod that keeps the sign of the dividend. The two cases where % is undefined
+// give 0: b == 0 and the one overflowing quotient, INT32_MIN by -1.
+constexpr int32_t ModSigned(int32_t a, int32_t b) { return (b == 0 || b == -1) ? 0 : a % b; }
 
 }  // namespace qarn
