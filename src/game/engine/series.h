@@ -1,0 +1,25 @@
+// series.h: the series of games: start records, the goal with its time
+// bonus, and the common end of every game.
+#pragma once
+
+namespace qarn {
+
+struct Game;
+struct GameParam;
+
+// Advances to the next level (and stage) of the series, builds its start
+// record and starts it.
+void StartNextGame(Game& g);
+// The start record of the series' current stage and level (CurStage,
+// CurLevel), for the skill and window size in use.
+void MakeSeriesParam(Game& g, GameParam& p);
+// Starts the next demo game.
+void StartDemoGame(Game& g);
+// The vehicle reached the goal.
+void StageClear(Game& g);
+// Turns the time left into score, step by step, and counts the cleared game.
+void AddTimeBonus(Game& g);
+// Ends the running game or demo: restart point, idle, score dialog or title.
+void StopGame(Game& g);
+
+}  // namespace qarn
