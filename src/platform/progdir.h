@@ -6,14 +6,20 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace qarn {
+
+// Where the executable is when the platform cannot tell (argv[0] from main);
+// taken against the current folder at the time of the call.
+void RememberProgramPath(const std::filesystem::path& argv0);
 
 // The folder of the running executable.
 std::filesystem::path ProgramFolder();
 // The executable's file name without its extension ("Qarn", "QarnEdit").
 std::string ProgramStem();
-// Joins a folder and a file name with one separator, never two.
+// Joins a folder and a file name (UTF-8) with one separator, never two; the
+// name is appended as it is, even when it starts with a separator.
 std::filesystem::path InFolder(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace qarn
