@@ -201,23 +201,37 @@ void RecordFiles::Close(File& f) {
     if (std::fclose(fp) != 0) Fail(f, kCloseWord);
 }
 
-// Reads record n into bytes. The count is rounded, so the last record may be
-// only partly in the file: what is there is read and the rest reads as zeros.
-void RecordFiles::ReadBytes(File& f, int16_t n, uint8_t* bytes, int recLen) {
+// Steps 1 and 2 of every read: clears the missing flag, or sets it and returns
+// false when n is past the count, leaving the caller's record as it was.
+// Otherwise reads record n into bytes. The count is rounded, so the last
+// record may be only partly in the file: what is there is read and the rest
+// reads as zeros.
+bool RecordFiles::ReadRecord(File& f, int16_t n, int16_t count, int16_t& missing, uint8_t* bytes,
+                             int recLen) {
+    missing = 0;
+    if (n > count) {
+        missing = -1;
+        return false;
+    }
     if (n < 1 || f.fp == nullptr) Fail(f, kReadWord);
     std::memset(bytes, 0, static_cast<size_t>(recLen));
     if (std::fseek(f.fp, static_cast<long>(n - 1) * recLen, SEEK_SET) != 0) Fail(f, kReadWord);
     std::fread(bytes, 1, static_cast<size_t>(recLen), f.fp);
     if (std::ferror(f.fp)) Fail(f, kReadWord);
+    return true;
 }
 
-// Writes record n; the flush makes a full disk show up here, not at the close.
-void RecordFiles::WriteBytes(File& f, int16_t n, const uint8_t* bytes, int recLen) {
+// Writes record n, clears the missing flag and raises the count to n. The
+// flush makes a full disk show up here, not at the close.
+void RecordFiles::WriteRecord(File& f, int16_t n, int16_t& count, int16_t& missing,
+                              const uint8_t* bytes, int recLen) {
     if (n < 1 || f.fp == nullptr) Fail(f, kWriteWord);
     if (std::fseek(f.fp, static_cast<long>(n - 1) * recLen, SEEK_SET) != 0) Fail(f, kWriteWord);
     if (std::fwrite(bytes, 1, static_cast<size_t>(recLen), f.fp) != static_cast<size_t>(recLen))
         Fail(f, kWriteWord);
     if (std::fflush(f.fp) != 0) Fail(f, kWriteWord);
+    missing = 0;
+    if (n > count) count = n;
 }
 
 void RecordFiles::OpenCellFile(int16_t flag) {
@@ -226,21 +240,14 @@ void RecordFiles::OpenCellFile(int16_t flag) {
 }
 
 void RecordFiles::GetCellRec(int16_t n, CellRec& rec) {
-    CellMissing = 0;
-    if (n > CellRecCount) {
-        CellMissing = -1;
-        return;
-    }
     std::array<uint8_t, kCellRecLen> b;
-    ReadBytes(cell_, n, b.data(), kCellRecLen);
+    if (!ReadRecord(cell_, n, CellRecCount, CellMissing, b.data(), kCellRecLen)) return;
     DecodeCell(b.data(), rec);
     if (!HasMagic(rec.CellHdr, "CeV1")) CellMissing = -1;
 }
 
 void RecordFiles::PutCellRec(int16_t n, const CellRec& rec) {
-    WriteBytes(cell_, n, EncodeCell(rec).data(), kCellRecLen);
-    CellMissing = 0;
-    if (n > CellRecCount) CellRecCount = n;
+    WriteRecord(cell_, n, CellRecCount, CellMissing, EncodeCell(rec).data(), kCellRecLen);
 }
 
 void RecordFiles::CloseCellFile() { Close(cell_); }
@@ -251,21 +258,14 @@ void RecordFiles::OpenPathFile(int16_t flag) {
 }
 
 void RecordFiles::GetPathRec(int16_t n, PathRec& rec) {
-    PathMissing = 0;
-    if (n > PathRecCount) {
-        PathMissing = -1;
-        return;
-    }
     std::array<uint8_t, kPathRecLen> b;
-    ReadBytes(path_, n, b.data(), kPathRecLen);
+    if (!ReadRecord(path_, n, PathRecCount, PathMissing, b.data(), kPathRecLen)) return;
     DecodePath(b.data(), rec);
     if (!HasMagic(rec.PathHdr, "PaV1")) PathMissing = -1;
 }
 
 void RecordFiles::PutPathRec(int16_t n, const PathRec& rec) {
-    WriteBytes(path_, n, EncodePath(rec).data(), kPathRecLen);
-    PathMissing = 0;
-    if (n > PathRecCount) PathRecCount = n;
+    WriteRecord(path_, n, PathRecCount, PathMissing, EncodePath(rec).data(), kPathRecLen);
 }
 
 void RecordFiles::ClosePathFile() { Close(path_); }
@@ -278,21 +278,14 @@ void RecordFiles::OpenGameFile(int16_t flag, const std::string& name) {
 }
 
 void RecordFiles::GetGameRec(int16_t n, GameRec& rec) {
-    GameMissing = 0;
-    if (n > GameRecCount) {
-        GameMissing = -1;
-        return;
-    }
     std::array<uint8_t, kGameRecLen> b;
-    ReadBytes(game_, n, b.data(), kGameRecLen);
+    if (!ReadRecord(game_, n, GameRecCount, GameMissing, b.data(), kGameRecLen)) return;
     DecodeGame(b.data(), rec);
     if (!HasMagic(rec.GameHdr, "GaV2")) GameMissing = -1;
 }
 
 void RecordFiles::PutGameRec(int16_t n, const GameRec& rec) {
-    WriteBytes(game_, n, EncodeGame(rec).data(), kGameRecLen);
-    GameMissing = 0;
-    if (n > GameRecCount) GameRecCount = n;
+    WriteRecord(game_, n, GameRecCount, GameMissing, EncodeGame(rec).data(), kGameRecLen);
 }
 
 void RecordFiles::CloseGameFile() { Close(game_); }

@@ -140,8 +140,9 @@ private:
     // Opens f (closing what it held) and returns its rounded record count.
     int16_t Open(File& f, const std::filesystem::path& file, int16_t flag, int recLen);
     void Close(File& f);
-    void ReadBytes(File& f, int16_t n, uint8_t* bytes, int recLen);
-    void WriteBytes(File& f, int16_t n, const uint8_t* bytes, int recLen);
+    bool ReadRecord(File& f, int16_t n, int16_t count, int16_t& missing, uint8_t* bytes, int recLen);
+    void WriteRecord(File& f, int16_t n, int16_t& count, int16_t& missing, const uint8_t* bytes,
+                     int recLen);
 
     Host& host_;
     std::filesystem::path folder_;

@@ -118,7 +118,8 @@ TEST_F(RecordsTest, CountsRoundHalvesToEven) {
     const struct {
         size_t cellBytes, gameBytes;
         int16_t cells, games;
-    } cases[] = {{140, 959, 4, 0}, {100, 2877, 2, 2}, {60, 1918 * 3 + 960, 2, 4}, {0, 0, 0, 0}, {79, 1918, 2, 1}};
+    } cases[] = {{140, 959, 4, 0}, {100, 2877, 2, 2}, {60, 1918 * 3 + 960, 2, 4}, {0, 0, 0, 0}, {79, 1918, 2, 1},
+                 {40 * 40000, 0, INT16_MAX, 0}};  // more than a 16-bit count holds
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cellBytes);
         dir.Write("CELL.DAT", std::vector<uint8_t>(c.cellBytes, 0));
