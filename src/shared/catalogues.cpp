@@ -18,37 +18,43 @@ void MarkAbsent(PathRec& rec) {
     rec.PathId = 0;
 }
 
+// Fills entries 1..last through read(n, entry), which tells whether record n
+// was present; the absent ones and every entry past last are marked absent.
+// Returns the highest number that was present, 0 when none.
+template <typename Rec, size_t Size, typename Read>
+int16_t LoadEntries(std::array<Rec, Size>& dim, int16_t last, Read read) {
+    int16_t highest = 0;
+    for (int16_t n = 1; n <= last; ++n) {
+        if (read(n, dim[n]))
+            highest = n;
+        else
+            MarkAbsent(dim[n]);
+    }
+    for (size_t n = static_cast<size_t>(last) + 1; n < Size; ++n) MarkAbsent(dim[n]);
+    return highest;
+}
+
 }  // namespace
 
 // Only records 1..100 are read, however long the file is; 101..300 are room
 // for the per-game copies of damaged cells.
 void Catalogues::LoadCellDim(RecordFiles& files) {
     files.OpenCellFile(0);
-    NumCellDim = 0;
-    for (int16_t n = 1; n <= kCellLoadMax; ++n) {
-        files.GetCellRec(n, CellDim[n]);
-        if (files.CellMissing)
-            MarkAbsent(CellDim[n]);
-        else
-            NumCellDim = n;
-    }
+    NumCellDim = LoadEntries(CellDim, kCellLoadMax, [&](int16_t n, CellRec& rec) {
+        files.GetCellRec(n, rec);
+        return files.CellMissing == 0;
+    });
     files.CloseCellFile();
-    for (int n = kCellLoadMax + 1; n <= kCellDimMax; ++n) MarkAbsent(CellDim[n]);
 }
 
 // Records 1..19 only; 20..38 are room for the dead-end twins.
 void Catalogues::LoadPathDim(RecordFiles& files) {
     files.OpenPathFile(0);
-    NumPathDim = 0;
-    for (int16_t n = 1; n <= kPathLoadMax; ++n) {
-        files.GetPathRec(n, PathDim[n]);
-        if (files.PathMissing)
-            MarkAbsent(PathDim[n]);
-        else
-            NumPathDim = n;
-    }
+    NumPathDim = LoadEntries(PathDim, kPathLoadMax, [&](int16_t n, PathRec& rec) {
+        files.GetPathRec(n, rec);
+        return files.PathMissing == 0;
+    });
     files.ClosePathFile();
-    for (int n = kPathLoadMax + 1; n <= kPathDimMax; ++n) MarkAbsent(PathDim[n]);
 }
 
 // The range is tested before the entry is looked at, so no number reaches
