@@ -137,6 +137,17 @@ struct VehicleState {
     int16_t OpnClsDot = 0;
 };
 
+// One rock slot but its status, which is RockSts of the same slot.
+struct RockRec {
+    int16_t RockX = 0;
+    int16_t RockY = 0;
+    int16_t RockDir = 0;
+    int16_t RockPid = 0;
+    int16_t RockDot = 0;
+    int16_t RollX = 0;
+    int16_t RollY = 0;
+};
+
 // Hazard rates and the little of the hazards' state that the game flow reads.
 struct HazardState {
     int16_t NightMode = 0;
@@ -149,6 +160,31 @@ struct HazardState {
     int16_t BombGoOn = 0;
     int16_t RockMode = 0;
     std::array<int16_t, 4> RockSts{};
+    // Sprite places that erasing, sliding and turning read (the plane, bomb
+    // and rock modules write them).
+    int16_t PlaneX = 0;
+    int16_t PlaneY = 0;
+    int16_t CurFlyX = 0;
+    int16_t CurFlyY = 0;
+    int16_t BombX = 0;
+    int16_t BombY = 0;
+    int16_t CurBombPoint = 0;
+    std::array<RockRec, 4> CurRock{};
+};
+
+// One dot of a side track, on BasePic.
+struct TrackDot {
+    int16_t TrackX = 0;
+    int16_t TrackY = 0;
+    uint8_t TrackAgl = 0;
+    uint8_t TrackFlag = 0;  // 3: in a tunnel mouth, the cover is drawn over the vehicle
+};
+
+// The side tracks left of column 0, built for the rows in use.
+struct SideTracks {
+    std::array<TrackDot, 29> CurveDots{};  // the quarter turn both tracks share
+    std::array<TrackDot, 89> OpenTrack{};
+    std::array<TrackDot, 89> CloseTrack{};
 };
 
 // The speed buttons of the panel.
@@ -166,6 +202,9 @@ struct Pictures {
     Surface SavePic{21, 21};
     Surface CsavePic{31, 31};
     Surface DsavePic{31, 31};
+    Surface FsavePic{41, 41};
+    std::array<Surface, 4> RSavePic{Surface(21, 21), Surface(21, 21), Surface(21, 21),
+                                    Surface(21, 21)};
 };
 
 struct Game {
@@ -186,6 +225,7 @@ struct Game {
     VehicleState veh;
     HazardState hz;
     PanelState panel;
+    SideTracks trk;
     Pictures pics;
     GameParam param;  // the start record of the running game
 };
