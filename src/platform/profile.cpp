@@ -182,13 +182,15 @@ size_t CopyCut(std::string_view text, std::string& out, size_t bufSize) {
 
 // Texts that a write refuses, because the line it wrote would not read back
 // as the same key: a line break or NUL anywhere, and a key that is empty,
-// holds "=" or would read as a comment or a header.
+// holds "=", would read as a comment or a header, or starts with the bytes of
+// a byte-order mark (at the top of the file they would be taken for one).
 bool Writable(std::string_view section, std::string_view key, std::string_view value) {
     auto breaks = [](std::string_view s) {
         return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
     };
     if (breaks(section) || breaks(key) || breaks(value)) return false;
-    return !key.empty() && key.find('=') == key.npos && key.front() != ';' && key.front() != '[';
+    return !key.empty() && key.find('=') == key.npos && key.front() != ';' &&
+           key.front() != '[' && !key.starts_with(kUtf8Bom);
 }
 
 std::string KeyLine(std::string_view key, std::string_view value) {

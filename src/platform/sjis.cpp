@@ -74,7 +74,9 @@ size_t Utf8Length(std::string_view s) {
 
 std::string SjisToUtf8(std::string_view sjis) {
     std::string out;
-    Iconv cv("UTF-8", "CP932");
+    // One converter per thread and direction, opened once: opening one costs
+    // far more than converting a 40-byte title.
+    thread_local Iconv cv("UTF-8", "CP932");
     while (!sjis.empty()) {
         if (cv.Ok() && cv.Convert(sjis, out)) break;
         // Without a converter only ASCII passes.
@@ -91,7 +93,7 @@ std::string SjisToUtf8(std::string_view sjis) {
 
 std::string Utf8ToSjis(std::string_view utf8, size_t width) {
     std::string out;
-    Iconv cv("CP932", "UTF-8");
+    thread_local Iconv cv("CP932", "UTF-8");
     // One character at a time, so the text is cut only between characters.
     while (!utf8.empty()) {
         size_t len = Utf8Length(utf8);

@@ -241,6 +241,7 @@ TEST_F(ProfileTest, RefusesWritesThatWouldNotReadBack) {
         {"A", "  ", "v"},
         {"A", ";k", "v"},
         {"A", "[k]", "v"},
+        {"", "\xEF\xBB\xBFk", "v"},  // would read as a byte-order mark and key "k"
     };
     for (const Case& c : cases)
         EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file_)) << c.key;
