@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "path_shapes.h"
+#include "shared/catalogues.h"
 
 namespace qarn::author {
 
@@ -74,8 +75,49 @@ std::vector<int> ParseFlagList(const SourceLine& line, const std::string& text) 
     return flags;
 }
 
+using BuiltPaths = std::vector<const PathRec*>;  // index n - 1; null until built
+
+// The path a "copy" or "reverse" line takes its dots from, or 0.
+int SourcePathOf(const SourceLine& line) {
+    const std::string& op = line.Word(0);
+    return op == "copy" || op == "reverse" ? line.Int(1, 1, kPathCount) : 0;
+}
+
+std::vector<TracedDot> AsTraced(const PathRec& p, int first, int last) {
+    std::vector<TracedDot> dots;
+    for (int i = first; i <= last; ++i) dots.push_back({p.Dot[i].Xx, p.Dot[i].Yy, p.Dot[i].Angle * 22.5});
+    return dots;
+}
+
+// "copy <n> [<first> <last>]": dots of an earlier path, without its flags, so
+// that a broken or crumbling form lies exactly on its whole form.
+std::vector<TracedDot> CopyShape(const SourceLine& line, const PathRec& from) {
+    line.ExpectWords(2, 4);
+    if (line.words.size() == 3) line.Fail("give both the first and the last dot");
+    const int last = from.PathLen - 1;
+    const int first = line.words.size() == 4 ? line.Int(2, 0, last) : 0;
+    const int end = line.words.size() == 4 ? line.Int(3, first, last) : last;
+    return AsTraced(from, first, end);
+}
+
+// "reverse <n>": an earlier path run backwards, turned so that it enters from
+// the east again; the two directions of a track then cover the same pixels.
+std::vector<TracedDot> ReverseShape(const SourceLine& line, const PathRec& from) {
+    line.ExpectWords(2, 2);
+    if (from.PathDir < 0) line.Fail("a path without exit cannot be run backwards");
+    const int turns = (4 - (from.PathDir % 4)) % 4;  // brings its exit edge to the east
+    std::vector<TracedDot> dots;
+    for (int i = from.PathLen - 1; i >= 0; --i) {
+        DotRec d = from.Dot[i];
+        d.Angle = static_cast<uint8_t>((d.Angle + 8) % 16);
+        d = RotateDot(d, turns);
+        dots.push_back({d.Xx, d.Yy, d.Angle * 22.5});
+    }
+    return dots;
+}
+
 // One block: shapes first, then the marks, which refer to the traced dots.
-PathRec BuildPath(const SourceLine& head, const std::vector<const SourceLine*>& body) {
+PathRec BuildPath(const SourceLine& head, const std::vector<const SourceLine*>& body, const BuiltPaths& built) {
     PathRec rec;
     SetMagic(rec.PathHdr, "PaV1");
     rec.PathId = static_cast<int16_t>(head.Int(1, 1, kPathCount));
@@ -91,6 +133,10 @@ PathRec BuildPath(const SourceLine& head, const std::vector<const SourceLine*>& 
         } else if (op == "arc") {
             line->ExpectWords(6, 6);
             shape = TraceArc(line->Real(1), line->Real(2), line->Real(3), line->Real(4), line->Real(5));
+        } else if (op == "copy") {
+            shape = CopyShape(*line, *built[SourcePathOf(*line) - 1]);
+        } else if (op == "reverse") {
+            shape = ReverseShape(*line, *built[SourcePathOf(*line) - 1]);
         } else {
             continue;
         }
@@ -108,7 +154,7 @@ PathRec BuildPath(const SourceLine& head, const std::vector<const SourceLine*>& 
     bool hasMid = false;
     for (const SourceLine* line : body) {
         const std::string& op = line->Word(0);
-        if (op == "line" || op == "arc") continue;
+        if (op == "line" || op == "arc" || op == "copy" || op == "reverse") continue;
         if (op == "mid") {
             const DotRange r = ParseDots(*line, 1, dots);
             if (r.first != r.last) line->Fail("the middle is one dot");
@@ -134,22 +180,45 @@ PathRec BuildPath(const SourceLine& head, const std::vector<const SourceLine*>& 
 }  // namespace
 
 std::vector<PathRec> ParsePaths(const std::vector<SourceLine>& lines) {
-    std::vector<PathRec> paths(kPathCount);
-    std::vector<bool> seen(kPathCount, false);
+    struct Block {
+        const SourceLine* head;
+        std::vector<const SourceLine*> body;
+    };
+    std::vector<Block> blocks;
     for (size_t i = 0; i < lines.size();) {
         const SourceLine& head = lines[i];
         if (head.Word(0) != "path") head.Fail("expected 'path'");
         head.ExpectWords(3, 3);
-        std::vector<const SourceLine*> body;
-        for (++i; i < lines.size() && lines[i].Word(0) != "path"; ++i) body.push_back(&lines[i]);
-        PathRec rec = BuildPath(head, body);
-        const int n = rec.PathId;
-        if (seen[n - 1]) head.Fail("path " + std::to_string(n) + " is given twice");
-        seen[n - 1] = true;
-        paths[n - 1] = rec;
+        Block block{&head, {}};
+        for (++i; i < lines.size() && lines[i].Word(0) != "path"; ++i) block.body.push_back(&lines[i]);
+        blocks.push_back(std::move(block));
     }
+
+    // A block that copies another path waits until that path is built; a
+    // round without progress means the blocks refer to each other in a circle.
+    std::vector<PathRec> paths(kPathCount);
+    BuiltPaths built(kPathCount, nullptr);
+    std::vector<bool> done(blocks.size(), false);
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            if (done[b]) continue;
+            bool ready = true;
+            for (const SourceLine* line : blocks[b].body)
+                if (const int from = SourcePathOf(*line); from != 0 && !built[from - 1]) ready = false;
+            if (!ready) continue;
+            PathRec rec = BuildPath(*blocks[b].head, blocks[b].body, built);
+            const int n = rec.PathId;
+            if (built[n - 1]) blocks[b].head->Fail("path " + std::to_string(n) + " is given twice");
+            paths[n - 1] = rec;
+            built[n - 1] = &paths[n - 1];
+            done[b] = progress = true;
+        }
+    }
+    for (size_t b = 0; b < blocks.size(); ++b)
+        if (!done[b]) blocks[b].head->Fail("this path copies a path that is missing or copies it back");
     for (int n = 1; n <= kPathCount; ++n)
-        if (!seen[n - 1]) throw AuthorError("path " + std::to_string(n) + " is missing");
+        if (!built[n - 1]) throw AuthorError("path " + std::to_string(n) + " is missing");
     return paths;
 }
 

@@ -7,6 +7,8 @@
 //   line <x0> <y0> <x1> <y1>       a straight piece, both ends included
 //   arc <cx> <cy> <r> <a0> <a1>    a circular piece from angle a0 to a1 (degrees,
 //                                  0 east, 90 south: a1 > a0 turns clockwise)
+//   copy <n> [<first> <last>]      the dots of path n (without flags), all or a range
+//   reverse <n>                    path n run backwards, turned to enter from the east
 //   mid <dots>                     the middle dot (PathMid)
 //   flag <f>[,<f>...] <dots>       event flags; a list repeats over a range
 //   heading <h> <dots>             overrides the heading found from the shape
