@@ -1,8 +1,12 @@
 // main.cpp: qarn_author, the tool that builds the game's data files from data/.
 //
 //   qarn_author catalogues <data folder> <program folder>   PATH.DAT, CELL.DAT
+//   qarn_author games <data folder> <program folder>        QARN.CFG, GAME.DAT, after checking every game
+//   qarn_author dump <game file> <folder>                   the games of a game file as sources
+//   qarn_author draft <data folder> [<game>...]             drafts games of data/games/plan anew
 //   qarn_author tracks <data folder>                         tracks of every cell picture frame
 //   qarn_author paths <data folder>                          every path's dots, one per line
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -10,7 +14,12 @@
 #include <vector>
 
 #include "cell_source.h"
+#include "config_source.h"
+#include "game_checks.h"
+#include "game_draft.h"
+#include "game_source.h"
 #include "path_source.h"
+#include "shared/config.h"
 #include "record_output.h"
 #include "text_source.h"
 
@@ -21,6 +30,9 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: qarn_author catalogues <data folder> <program folder>\n"
+                 "       qarn_author games <data folder> <program folder>\n"
+                 "       qarn_author dump <game file> <folder>\n"
+                 "       qarn_author draft <data folder> [<game>...]\n"
                  "       qarn_author tracks <data folder>\n"
                  "       qarn_author paths <data folder>\n";
     return 2;
@@ -31,6 +43,65 @@ void BuildCatalogues(const fs::path& data, const fs::path& out) {
     const auto cells = LoadCellSources(data / "cells");
     WriteFileAtomically(out / "PATH.DAT", PathFileBytes(paths));
     WriteFileAtomically(out / "CELL.DAT", CellFileBytes(cells));
+}
+
+// The configuration is written first and read back through the game's own
+// loader; the games are written only when every one of them passes.
+void BuildGames(const fs::path& data, const fs::path& out) {
+    const qarn::Catalogues cat =
+        CataloguesOf(LoadPathSources(data / "paths"), LoadCellSources(data / "cells"));
+    WriteFileAtomically(out / "QARN.CFG", LoadConfigSource(data / "config"));
+    qarn::Config cfg;
+    if (const int16_t code = cfg.LoadCfgFile(out); code != 0)
+        throw AuthorError("QARN.CFG does not load back: code " + std::to_string(code));
+
+    const std::vector<qarn::GameRec> games = LoadGameSources(data / "games");
+    if (cfg.DemoParam[0] < 1 || cfg.DemoParam[0] > static_cast<int>(games.size()))
+        throw AuthorError("the first demo game " + std::to_string(cfg.DemoParam[0]) + " is not in the game file");
+    std::string problems;
+    for (const qarn::GameRec& game : games)
+        for (const std::string& p : CheckAuthoredGame(game, cat, cfg))
+            problems += "\n  game " + std::to_string(game.GameId) + ": " + p;
+    if (!problems.empty()) throw AuthorError("games that fail:" + problems);
+    WriteFileAtomically(out / "GAME.DAT", GameFileBytes(games));
+}
+
+// Every readable record of a game file as a source file; records without the
+// game magic are named and left out.
+void DumpGames(const fs::path& gameFile, const fs::path& folder) {
+    const std::string bytes = ReadWholeFile(gameFile);
+    fs::create_directories(folder);
+    for (size_t at = 0, n = 1; at + qarn::kGameRecLen <= bytes.size(); at += qarn::kGameRecLen, ++n) {
+        qarn::GameRec game;
+        qarn::DecodeGame(reinterpret_cast<const uint8_t*>(bytes.data() + at), game);
+        if (!qarn::HasMagic(game.GameHdr, "GaV2")) {
+            std::cerr << "record " << n << " is no game: left out\n";
+            continue;
+        }
+        game.GameId = static_cast<int16_t>(n);  // record n is game n, whatever its id field says
+        WriteFileAtomically(folder / GameSourceName(static_cast<int>(n)), GameSourceText(game));
+    }
+}
+
+// Drafts the planned games (all, or those named) into data/games. The
+// configuration is loaded from a scratch folder, as the loader reads files.
+void DraftGames(const fs::path& data, const std::vector<std::string>& numbers) {
+    const qarn::Catalogues cat =
+        CataloguesOf(LoadPathSources(data / "paths"), LoadCellSources(data / "cells"));
+    const fs::path scratch = fs::temp_directory_path() / "qarn_author_draft";
+    fs::create_directories(scratch);
+    WriteFileAtomically(scratch / "QARN.CFG", LoadConfigSource(data / "config"));
+    qarn::Config cfg;
+    const int16_t code = cfg.LoadCfgFile(scratch);
+    fs::remove_all(scratch);
+    if (code != 0) throw AuthorError("the configuration does not load: code " + std::to_string(code));
+    for (const DraftPlan& plan : ParsePlan(ReadSourceFolder(data / "games" / "plan"))) {
+        if (!numbers.empty() && std::find(numbers.begin(), numbers.end(), std::to_string(plan.number)) == numbers.end())
+            continue;
+        const qarn::GameRec game = DraftGame(plan, cat, cfg);
+        WriteFileAtomically(data / "games" / GameSourceName(plan.number), GameSourceText(game));
+        std::cout << "drafted game " << plan.number << "\n";
+    }
 }
 
 void PrintTracks(const fs::path& data) {
@@ -65,6 +136,12 @@ int main(int argc, char** argv) {
     try {
         if (args.size() == 3 && args[0] == "catalogues") {
             BuildCatalogues(args[1], args[2]);
+        } else if (args.size() == 3 && args[0] == "games") {
+            BuildGames(args[1], args[2]);
+        } else if (args.size() == 3 && args[0] == "dump") {
+            DumpGames(args[1], args[2]);
+        } else if (args.size() >= 2 && args[0] == "draft") {
+            DraftGames(args[1], {args.begin() + 2, args.end()});
         } else if (args.size() == 2 && args[0] == "tracks") {
             PrintTracks(args[1]);
         } else if (args.size() == 2 && args[0] == "paths") {
