@@ -121,7 +121,8 @@ double LeadingNumber(std::string_view text) {
 
 int32_t UniformInt(float u, int32_t n) {
     if (n <= 0) return 0;
-    // The product in single precision, as the draws are specified.
+    // The product in single precision, as the game's draws are made: in double
+    // some draws would come out one lower (0.7f * 10 is 7 in single, 6.99.. in double).
     float r = std::floor(u * static_cast<float>(n));
     if (!(r >= 0.0f)) return 0;  // also NaN
     if (static_cast<double>(r) >= static_cast<double>(n)) return n - 1;

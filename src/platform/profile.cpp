@@ -308,6 +308,9 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
     std::optional<std::string> value = Lookup(section, key, file);
     if (!value || value->empty()) return def;
     std::string_view v = *value;
+    // Negative values are read as negative: the Windows documentation says a
+    // negative value reads as 0, but the function itself returns it, and the
+    // settings rely on it (-1 stands for true).
     bool negative = v.front() == '-';
     if (negative || v.front() == '+') v.remove_prefix(1);
     // Unsigned arithmetic wraps at 32 bits, as the Windows function does.
