@@ -204,6 +204,31 @@ TEST_F(VehicleRun, VehicleStartsOnTheMiddleOfPath17OfARandomStartCell) {
     EXPECT_EQ(g.veh.VehiAgl, 12);
 }
 
+// From the middle of a start cell through two boxes into a goal cell, seven
+// dots a step: 41 + 81 + 81 + 40 dots, the goal dot in the 35th step.
+TEST_F(VehicleRun, RunFromAStartCellToAGoalCell) {
+    PutBox(3, 1, kHook);
+    PutBox(0, 1, kGoal);
+    g.board.HookInCell = -1;
+    g.board.GoalInCell = -1;
+    g.st.TimeOutCount = 0;
+    FindHookBox(g);
+    SetDotsPerMove(7);
+    std::vector<int16_t> columns{g.veh.CurBoxX};
+    int steps = 0;
+    while (g.st.GameMode == ModeRunning && steps < 100) {
+        MoveRunning(g);
+        ++steps;
+        if (g.veh.CurBoxX != columns.back()) columns.push_back(g.veh.CurBoxX);
+    }
+    EXPECT_EQ(columns, (std::vector<int16_t>{3, 2, 1, 0}));
+    EXPECT_EQ(steps, 35);
+    EXPECT_EQ(g.veh.CurPathId, kGoalPath);
+    EXPECT_EQ(g.veh.CurRunDot, 40);
+    EXPECT_EQ(g.st.GameRequest, RequestNextGame);
+    EXPECT_EQ(host.sounds.back(), Sound::Goal);
+}
+
 TEST_F(VehicleRun, StartCellFaultsAreFatalLogicErrors) {
     struct Case {
         const char* what;

@@ -162,14 +162,16 @@ int16_t EnterNextBox(Game& g, int16_t path) {
             FatalError(g, FatalLogic, 130);
             return RunGoOn;
     }
-    const BoxRec& box = g.board.WorkGame.Box[v.CurBoxX][v.CurBoxY];
-    if (box.Cell == 0) return RunBlankBox;
-    if (!g.cat.IsCellValid(box.Cell)) {
-        FatalError(g, FatalCell, box.Cell);
+    // A board wider or higher than the record (a faulty size) has no box there.
+    const BoxRec* box = BoardBox(g, v.CurBoxX, v.CurBoxY);
+    if (!box) return RunOffBoard;
+    if (box->Cell == 0) return RunBlankBox;
+    if (!g.cat.IsCellValid(box->Cell)) {
+        FatalError(g, FatalCell, box->Cell);
         return RunGoOn;
     }
     v.CurEntDir = static_cast<int16_t>((e + 2) % 4);
-    const auto& offered = g.cat.CellDim[box.Cell].PathType[RelativeSide(v.CurEntDir, box.Rot)];
+    const auto& offered = g.cat.CellDim[box->Cell].PathType[RelativeSide(v.CurEntDir, box->Rot)];
     std::array<int16_t, 4> alts{};
     int count = 0;
     for (int16_t p : offered) {
