@@ -16,12 +16,6 @@ namespace {
 
 class GamePlay : public FlowFixture {
 protected:
-    // Starts the first game of a series on `board` and runs to its first step.
-    void StartOn(const GameRec& board) {
-        WriteGames({board});
-        RequestSeries();
-        ASSERT_TRUE(RunLoop(1000, [&] { return g.st.GameMode == ModeOpening; }));
-    }
     void PressBox(int16_t button, int x, int y) {
         BoardPress(g, button, BoxLeft(x) + 40, BoxTop(y) + 40);
     }
@@ -45,7 +39,7 @@ class GameCrash : public GamePlay, public ::testing::WithParamInterface<CrashCas
 TEST_P(GameCrash, CrashEndsTheGameWithBannerAndRestartPoint) {
     GameRec board = RouteGame();
     GetParam().edit(board);
-    StartOn(board);
+    StartSeriesOn(board);
     ASSERT_TRUE(RunLoop(60000, [&] { return g.st.GameMode == ModeIdle; }));
 
     EXPECT_EQ(g.veh.CurBoxX, GetParam().crashBoxX);
@@ -82,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GamePlay, TimeUpEndsTheGameOnItsOnlySecond) {
     cfg.StageParam[0][1] = 1;
-    StartOn(RouteGame());
+    StartSeriesOn(RouteGame());
     EXPECT_EQ(g.st.TimeOutCount, 1);
     const int ticks = gameTimerTicks;
     ASSERT_TRUE(RunLoop(5000, [&] { return g.st.GameMode == ModeIdle; }));
@@ -101,7 +95,7 @@ TEST_F(GamePlay, LeavingBoxZeroWestwardsBacksIntoTheTunnelAndReturns) {
     board.Box[1][0] = {kCellTurn, 0, 0};  // west -> south
     board.Box[1][1] = {kCellTurn, 0, 0};  // north -> west
     board.Box[0][1] = {kCellTurn, 0, 0};  // east -> north
-    StartOn(board);
+    StartSeriesOn(board);
     ASSERT_TRUE(RunUntilInBox(0, 1));
     ASSERT_TRUE(RunLoop(60000, [&] { return g.st.GameMode == ModeOpening; }));
     EXPECT_LT(g.veh.OpnClsDot, 0);
@@ -127,7 +121,7 @@ class GameOwnBox : public GamePlay, public ::testing::WithParamInterface<OwnBoxC
 // beeps where the skill forbids it.
 TEST_P(GameOwnBox, ClickOnTheVehiclesBoxFollowsTheSkill) {
     for (ParamLine& row : cfg.SkillParam) row[4] = GetParam().slideOwnBox;
-    StartOn(RouteGame());
+    StartSeriesOn(RouteGame());
     ASSERT_TRUE(RunUntilInBox(3, 0));
     const int32_t timeLeft = g.st.TimeOutCount;
     PressBox(ButtonLeft, 3, 0);
@@ -168,7 +162,7 @@ TEST_F(GameSpeed, SpeedKeysSetTheStepRateWithinTheGamesLimits) {
     cfg.StageParam[0][0] = 40;
     g.st.LowMoveTimer = 40;
     for (ParamLine& row : cfg.SkillParam) row[1] = 200;  // slowest: 80 ms
-    StartOn(RouteGame());
+    StartSeriesOn(RouteGame());
     EXPECT_EQ(DotsIn205Ms(), 5);
 
     KeyAction(g, VkReturn);

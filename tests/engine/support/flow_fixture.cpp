@@ -67,6 +67,12 @@ void FlowFixture::RequestSeries() {
     g.st.GameRequest = RequestNextGame;
 }
 
+void FlowFixture::StartSeriesOn(const GameRec& board) {
+    WriteGames({board});
+    RequestSeries();
+    ServeRequest(g);
+}
+
 bool FlowFixture::RunLoop(uint32_t ms, const std::function<bool()>& until,
                           const std::function<void()>& player) {
     const uint32_t end = host.now + ms;

@@ -35,6 +35,9 @@ protected:
 
     // Start menu: a new series at stage 0, level -1.
     void RequestSeries();
+    // The first game of a series on `board`, started as the loop starts it:
+    // on return the vehicle stands at the start of the opening track.
+    void StartSeriesOn(const GameRec& board);
 
     // The main loop on virtual time: the player's hook (events), a loop pass
     // (move step, requests), and the one-second clock, until `until` holds or
