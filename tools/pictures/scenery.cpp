@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "canvas.h"
 #include "pictures.h"
@@ -179,6 +181,12 @@ QImage TurningScenery(int pic) {
     return img;
 }
 
+// The point of frame 0 that a quarter turn by `frame` brings to (x, y).
+QPoint UnturnedPoint(int x, int y, int frame) {
+    for (int t = 0; t < frame; ++t) std::tie(x, y) = std::pair(y, 80 - x);
+    return {x, y};
+}
+
 }  // namespace
 
 double TrackDistance(const std::vector<TrackLine>& tracks, int x, int y) {
@@ -204,7 +212,9 @@ QImage DrawScenery(int pic, int frame, const std::vector<TrackLine>& tracks) {
         for (int y = 0; y < 81; ++y)
             for (int x = 0; x < 81; ++x) {
                 const double d = TrackDistance(tracks, x, y);
-                if (pic >= 43 && d > 14.0) Put(img, x, y, (x + 2 * y) % 11 == 0 ? kAqua : kBlue);
+                // Glints on the water follow frame 0, so the frames stay quarter turns.
+                const QPoint p0 = UnturnedPoint(x, y, frame);
+                if (pic >= 43 && d > 14.0) Put(img, x, y, (p0.x() + 2 * p0.y()) % 11 == 0 ? kAqua : kBlue);
                 if (pic < 43 && d <= 5.5) Put(img, x, y, kNavy);
             }
     }
@@ -214,7 +224,11 @@ QImage DrawScenery(int pic, int frame, const std::vector<TrackLine>& tracks) {
 
 void DrawSceneryOver(QImage& img, int pic, int frame, int attr,
                      const std::vector<TrackLine>& tracks) {
-    if (pic >= 31 && pic <= 33) CraterFloor(img);
+    if (pic >= 31 && pic <= 33) {
+        QImage floor = NewImage(81, 81);
+        CraterFloor(floor);
+        Overlay(img, 0, 0, TurnQuarter(floor, frame));
+    }
     if (attr & 0x18C) {
         const int f = CoverFrame(attr, frame);
         Overlay(img, 30, 30, DrawWarpCovers().copy(23 * f, 0, 23, 23));

@@ -37,6 +37,37 @@ QImage Spread(const Item& it, int scale) {
     return out;
 }
 
+// A piece of board drawn the way the game draws it (cell frames copied,
+// marks and sprites through their masks with SRCAND then SRCINVERT), to see
+// that marks and sprites sit on the tracks.
+QImage BoardPreview(Figure& f) {
+    Surface board(41 + 4 * 81, 162, 0xFF000000u);
+    BitBlt(board, 0, 0, 41, 162, &f.SidePic[0], 0, 0, SRCCOPY);
+    const int cells[8] = {37, 39, 40, 25, 29, 2, 6, 31};
+    auto left = [](int i) { return 41 + 81 * (i % 4); };
+    auto top = [](int i) { return 81 * (i / 4); };
+    for (int i = 0; i < 8; ++i) BitBlt(board, left(i), top(i), 81, 81, &f.CellPic[cells[i]], 0, 0, SRCCOPY);
+    auto sprite = [&board](const Surface& mask, const Surface& pic, int x, int y, int w, int h, int frame) {
+        BitBlt(board, x, y, w, h, &mask, frame * w, 0, SRCAND);
+        BitBlt(board, x, y, w, h, &pic, frame * w, 0, SRCINVERT);
+    };
+    sprite(f.FmskPic, f.FallPic, left(0) + 22, top(0) + 22, 40, 40, 1);
+    sprite(f.FmskPic, f.FallPic, left(1) + 35, top(1) + 35, 40, 40, 3);
+    sprite(f.FmskPic, f.FallPic, left(2) + 35, top(2) + 35, 40, 40, 3);
+    sprite(f.FmskPic, f.FallPic, left(2) + 6, top(2) + 6, 40, 40, 5);
+    BitBlt(board, left(3) + 30, top(3) + 30, 21, 21, &f.MmaskPic, 0, 0, SRCAND);
+    BitBlt(board, left(3) + 30, top(3) + 30, 21, 21, &f.MarshPic, 21, 0, SRCINVERT);
+    sprite(f.VmskPic, f.VehiPic, left(4) + 60, top(4) + 30, 21, 21, 8);
+    sprite(f.BmskPic, f.BombPic, left(5) + 40 - 15, top(5) + 40 - 15, 31, 31, 2);
+    sprite(f.BmskPic, f.BombPic, left(5) + 0 - 15, top(5) + 40 - 15, 31, 31, 2);
+    sprite(f.RmskPic, f.RockPic, left(6) + 62, top(6) + 20, 21, 21, 0);
+    sprite(f.CmaskPic, f.CrashPic, left(6) + 20, top(6) + 50, 31, 31, 1);
+    sprite(f.DmskPic, f.DemoPic, left(7), top(7), 81, 81, 0);
+    sprite(f.PmaskPic, f.PlanePic, left(5) + 60, top(5) - 10, 41, 41, 0);
+    sprite(f.VmskPic, f.VehiPic, 10, 120 - 10, 21, 21, 12);
+    return ImageOf(board);
+}
+
 bool Wanted(const std::string& name, const std::string& only) {
     if (only.empty()) return true;
     size_t start = 0;
@@ -57,6 +88,10 @@ QImage ContactSheet(Figure& f, int scale, const std::string& only) {
         if (Wanted(s.name, only)) items.push_back({s.name, ImageOf(*s.pic), s.frameWidth});
     for (auto& [stem, img] : ProgramIcons())
         if (Wanted(stem, only)) items.push_back({stem, img, img.width()});
+    if (Wanted("board preview", only)) {
+        const QImage preview = BoardPreview(f);
+        items.push_back({"board preview", preview, preview.width()});
+    }
 
     // Lay out in rows, left to right.
     struct Placed {

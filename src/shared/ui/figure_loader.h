@@ -13,4 +13,8 @@ namespace qarn {
 // Pictures already read stay in f; nothing else is touched.
 std::string LoadFigure(Figure& f);
 
+// The same from the PNG files "<stem>.png" of a folder (or a resource path
+// such as ":/figure"), for tests and for looking at other picture sets.
+std::string LoadFigureFrom(Figure& f, const std::string& folder);
+
 }  // namespace qarn
