@@ -24,7 +24,8 @@ protected:
         const int left = 78 - 18 * place;
         const uint32_t c = next.Pixel(left, top);
         if (next.Pixel(left + 17, top + 26) != c) return -1;
-        return (c & 0xFFFF00u) == (Tag(Pic::Digit, 0, 0) & 0xFFFF00u) ? static_cast<int>(c & 0xFF) : -1;
+        const bool digit = (c & 0xFFFF00u) == (Tag(Pic::Digit, 0, 0) & 0xFFFF00u);
+        return digit ? static_cast<int>(c & 0xFF) : -1;
     }
     std::array<int, 4> Shown(int top) const {
         return {GlyphAt(top, 4), GlyphAt(top, 3), GlyphAt(top, 2), GlyphAt(top, 1)};

@@ -134,8 +134,9 @@ TEST_F(BoardDrawing, MarshStartsAtRandomAndSwapsItsAxisOnATurn) {
         SetMarshState(g, 0, 1, c.mode);
         EXPECT_TRUE(host.scriptedRandom.empty());
         EXPECT_EQ(Box(0, 1).BoxAttr, otherBits | c.after) << c.mode << " " << c.before;
-        EXPECT_EQ(BoxPixel(0, 1, 30 + kSpriteInset, 30 + kSpriteInset), Tag(Pic::Marsh, 0, c.after));
-        EXPECT_EQ(BoxPixel(0, 1, 30, 30), Tag(Pic::Cell, 2, c.rot)) << "the disc's mask keeps the rim";
+        const int inside = 30 + kSpriteInset;
+        EXPECT_EQ(BoxPixel(0, 1, inside, inside), Tag(Pic::Marsh, 0, c.after));
+        EXPECT_EQ(BoxPixel(0, 1, 30, 30), Tag(Pic::Cell, 2, c.rot)) << "the mask keeps the rim";
     }
 }
 

@@ -30,7 +30,8 @@ protected:
     void Fill() {
         for (int16_t x = 0; x < 6; ++x)
             for (int16_t y = 0; y < 5; ++y)
-                PutBox(x, y, static_cast<int16_t>(1 + (x + 3 * y) % 8), static_cast<int16_t>(y % 4));
+                PutBox(x, y, static_cast<int16_t>(1 + (x + 3 * y) % 8),
+                       static_cast<int16_t>(y % 4));
         PutBox(1, 1, 0);
     }
     void DrawBoard() {

@@ -9,7 +9,13 @@ namespace qarn {
 struct Game;
 
 // Banners of MsgText.
-enum : int16_t { BannerGoal = 0, BannerGameOver = 1, BannerTimeUp = 2, BannerFinish = 3, BannerStop = 4 };
+enum : int16_t {
+    BannerGoal = 0,
+    BannerGameOver = 1,
+    BannerTimeUp = 2,
+    BannerFinish = 3,
+    BannerStop = 4,
+};
 
 // Copies glyph (0..9 digits, 10 minus, 11 blank) into place 1..4, counted
 // from the right, of counter row 0..3 on NextPic.

@@ -81,7 +81,11 @@ bool MarshDot(Game& g, uint8_t flag, uint8_t heading, int16_t n) {
             if (s == 0) {
                 DrawMarsh(g, v.CurBoxX, v.CurBoxY, 0);
             } else if (oneWay) {
-                const int32_t t = heading == 0 || heading == 8 ? 1 : heading == 4 || heading == 12 ? 2 : 0;
+                // The marsh takes the axis of the vehicle's heading; a
+                // diagonal heading opens it both ways.
+                const int32_t t = heading == 0 || heading == 8    ? 1
+                                  : heading == 4 || heading == 12 ? 2
+                                                                  : 0;
                 DrawMarsh(g, v.CurBoxX, v.CurBoxY, t);
                 box.BoxAttr = (box.BoxAttr & ~MarshBits) | t;
             }
