@@ -109,4 +109,25 @@ std::string GameSourceName(int number) {
     return name;
 }
 
+std::vector<GameRec> GamesOfFile(const std::string& bytes, std::vector<int>& skipped) {
+    std::vector<GameRec> games;
+    const size_t records = (bytes.size() + kGameRecLen - 1) / kGameRecLen;
+    for (size_t n = 1; n <= records; ++n) {
+        const size_t at = (n - 1) * kGameRecLen;
+        GameRec game;
+        if (at + kGameRecLen > bytes.size()) {
+            skipped.push_back(static_cast<int>(n));
+            continue;
+        }
+        DecodeGame(reinterpret_cast<const uint8_t*>(bytes.data() + at), game);
+        if (!HasMagic(game.GameHdr, "GaV2")) {
+            skipped.push_back(static_cast<int>(n));
+            continue;
+        }
+        game.GameId = static_cast<int16_t>(n);  // record n is game n, whatever its id field says
+        games.push_back(game);
+    }
+    return games;
+}
+
 }  // namespace qarn::author

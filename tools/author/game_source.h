@@ -26,4 +26,9 @@ std::string GameSourceText(const GameRec& game);
 // "game-07.txt" for game 7 (three digits from 100 on).
 std::string GameSourceName(int number);
 
+// The games of a game file's bytes, record n as game n. Records without the
+// game magic (and a cut-off last record) are left out; their numbers go to
+// `skipped`.
+std::vector<GameRec> GamesOfFile(const std::string& bytes, std::vector<int>& skipped);
+
 }  // namespace qarn::author

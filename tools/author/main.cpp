@@ -66,21 +66,15 @@ void BuildGames(const fs::path& data, const fs::path& out) {
     WriteFileAtomically(out / "GAME.DAT", GameFileBytes(games));
 }
 
-// Every readable record of a game file as a source file; records without the
-// game magic are named and left out.
+// Every game of a game file as a source file; records that are no game are
+// named and left out.
 void DumpGames(const fs::path& gameFile, const fs::path& folder) {
-    const std::string bytes = ReadWholeFile(gameFile);
+    std::vector<int> skipped;
+    const std::vector<qarn::GameRec> games = GamesOfFile(ReadWholeFile(gameFile), skipped);
     fs::create_directories(folder);
-    for (size_t at = 0, n = 1; at + qarn::kGameRecLen <= bytes.size(); at += qarn::kGameRecLen, ++n) {
-        qarn::GameRec game;
-        qarn::DecodeGame(reinterpret_cast<const uint8_t*>(bytes.data() + at), game);
-        if (!qarn::HasMagic(game.GameHdr, "GaV2")) {
-            std::cerr << "record " << n << " is no game: left out\n";
-            continue;
-        }
-        game.GameId = static_cast<int16_t>(n);  // record n is game n, whatever its id field says
-        WriteFileAtomically(folder / GameSourceName(static_cast<int>(n)), GameSourceText(game));
-    }
+    for (const qarn::GameRec& game : games)
+        WriteFileAtomically(folder / GameSourceName(game.GameId), GameSourceText(game));
+    for (int n : skipped) std::cerr << "record " << n << " is no game: left out\n";
 }
 
 // Drafts the planned games (all, or those named) into data/games. The
