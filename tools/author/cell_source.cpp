@@ -90,14 +90,10 @@ bool LooksSameTurned(const CellRec& cell, int turns) {
 std::vector<CellSource> ParseCells(const std::vector<SourceLine>& lines) {
     std::vector<CellSource> cells(kCellCount);
     std::vector<bool> seen(kCellCount, false);
-    for (size_t i = 0; i < lines.size();) {
-        const SourceLine& head = lines[i];
-        if (head.Word(0) != "cell") head.Fail("expected 'cell'");
-        std::vector<const SourceLine*> body;
-        for (++i; i < lines.size() && lines[i].Word(0) != "cell"; ++i) body.push_back(&lines[i]);
-        CellSource cell = BuildCell(head, body);
+    for (const SourceBlock& block : SplitBlocks(lines, "cell")) {
+        CellSource cell = BuildCell(*block.head, block.body);
         const int n = cell.rec.CellId;
-        if (seen[n - 1]) head.Fail("cell " + std::to_string(n) + " is given twice");
+        if (seen[n - 1]) block.head->Fail("cell " + std::to_string(n) + " is given twice");
         seen[n - 1] = true;
         cells[n - 1] = std::move(cell);
     }

@@ -180,19 +180,8 @@ PathRec BuildPath(const SourceLine& head, const std::vector<const SourceLine*>& 
 }  // namespace
 
 std::vector<PathRec> ParsePaths(const std::vector<SourceLine>& lines) {
-    struct Block {
-        const SourceLine* head;
-        std::vector<const SourceLine*> body;
-    };
-    std::vector<Block> blocks;
-    for (size_t i = 0; i < lines.size();) {
-        const SourceLine& head = lines[i];
-        if (head.Word(0) != "path") head.Fail("expected 'path'");
-        head.ExpectWords(3, 3);
-        Block block{&head, {}};
-        for (++i; i < lines.size() && lines[i].Word(0) != "path"; ++i) block.body.push_back(&lines[i]);
-        blocks.push_back(std::move(block));
-    }
+    const std::vector<SourceBlock> blocks = SplitBlocks(lines, "path");
+    for (const SourceBlock& block : blocks) block.head->ExpectWords(3, 3);
 
     // A block that copies another path waits until that path is built; a
     // round without progress means the blocks refer to each other in a circle.

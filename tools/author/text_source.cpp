@@ -77,6 +77,19 @@ std::vector<SourceLine> ReadSourceText(std::string_view text, const std::string&
     return lines;
 }
 
+std::vector<SourceBlock> SplitBlocks(const std::vector<SourceLine>& lines, const std::string& headWord) {
+    std::vector<SourceBlock> blocks;
+    for (const SourceLine& line : lines) {
+        if (line.Word(0) == headWord)
+            blocks.push_back({&line, {}});
+        else if (blocks.empty())
+            line.Fail("expected '" + headWord + "'");
+        else
+            blocks.back().body.push_back(&line);
+    }
+    return blocks;
+}
+
 std::string ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AuthorError("cannot read " + file.string());

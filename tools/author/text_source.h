@@ -31,6 +31,14 @@ struct SourceLine {
     void ExpectWords(size_t lo, size_t hi) const;
 };
 
+// A block: a head line starting with a given word and the lines up to the next head.
+struct SourceBlock {
+    const SourceLine* head = nullptr;
+    std::vector<const SourceLine*> body;
+};
+// Fails when the first line is not a head.
+std::vector<SourceBlock> SplitBlocks(const std::vector<SourceLine>& lines, const std::string& headWord);
+
 // Splits a text into its non-empty lines, comments and blanks removed.
 std::vector<SourceLine> ReadSourceText(std::string_view text, const std::string& fileName);
 std::vector<SourceLine> ReadSourceFile(const std::filesystem::path& file);
