@@ -11,6 +11,7 @@
 #include "shared/catalogues.h"
 #include "shared/figure.h"
 #include "shared/ui/figure_loader.h"
+#include "track_colours.h"
 
 namespace qarn {
 namespace {
@@ -33,12 +34,7 @@ const Loaded& Data() {
     return *d;
 }
 
-// Track pixels: grey ballast, maroon sleepers, silver rails; red where a
-// track ends at a buffer stop or runs down into a crater.
-bool OnTrack(uint32_t p) {
-    p |= kOpaque;
-    return p == 0xFF808080u || p == 0xFF800000u || p == 0xFFC0C0C0u || p == 0xFFFF0000u;
-}
+using test::OnTrack;
 
 TEST(CellPictures, EveryCellOfTheStoreIsInTheCatalogue) {
     for (int n = 1; n <= kCellPicCount; ++n) {
@@ -116,7 +112,7 @@ TEST(CellPictures, SidesWithoutPathsShowNoTrack) {
 }
 
 // Where a track crosses a box edge it is the band of rows (or columns) 37..43,
-// the same band in which the side tracks meet the board.
+// the same band in which the side tracks meet the board (figure_test.cpp).
 TEST(CellPictures, TracksCrossTheEdgesInTheMiddleBand) {
     const Surface& straight = Data().figure.CellPic[2];  // frame 0 runs east-west
     for (int x : {0, 80}) {
@@ -124,12 +120,6 @@ TEST(CellPictures, TracksCrossTheEdgesInTheMiddleBand) {
         EXPECT_FALSE(OnTrack(straight.Pixel(x, 36)));
         EXPECT_FALSE(OnTrack(straight.Pixel(x, 44)));
     }
-    const Surface& start = Data().figure.SidePic[0];
-    const Surface& goal = Data().figure.SidePic[1];
-    for (int y = 37; y <= 43; ++y) EXPECT_TRUE(OnTrack(start.Pixel(40, y))) << y;
-    for (int y = 118; y <= 124; ++y) EXPECT_TRUE(OnTrack(goal.Pixel(40, y))) << y;
-    for (int y : {36, 44}) EXPECT_FALSE(OnTrack(start.Pixel(40, y)));
-    for (int y : {117, 125}) EXPECT_FALSE(OnTrack(goal.Pixel(40, y)));
 }
 
 // Frame k is frame 0 turned k quarter turns, scenery and all, except where

@@ -15,6 +15,7 @@
 #include "shared/ui/figure_loader.h"
 #include "shared/ui/program_icons.h"
 #include "shared/ui/surface_image.h"
+#include "track_colours.h"
 
 namespace qarn {
 namespace {
@@ -172,6 +173,38 @@ TEST(FigureStore, CounterGlyphsAreSegmentsOfTheEight) {
             }
         EXPECT_EQ(lit == 0, g == 11) << "glyph " << g;
     }
+}
+
+// The side pieces' tracks lie under the side-track dots the vehicle runs on:
+// the opening track up x = 20 from the start tunnel and through a right turn
+// east, the closing track west and through a right turn north into the goal
+// tunnel (piece coordinates; the curve template runs 8 dots straight, 12 on
+// the diagonal, 8 straight). Dots under a tunnel cover (23 x 23 at (10, 108)
+// and (10, 30)) are hidden there in the game. The tracks meet the board in
+// the band of rows 37..43 of the first box row and 118..124 of the piece's
+// second row.
+TEST(FigureStore, SideTracksRunWhereTheVehicleRuns) {
+    auto cx = [](int j) { return j <= 8 ? 20 : 28 - j; };
+    auto cy = [](int j) { return j <= 20 ? j : 20; };
+    const Surface& start = Store().SidePic[0];
+    const Surface& goal = Store().SidePic[1];
+    for (int k = 0; k <= 88; ++k) {
+        const int ox = k <= 59 ? 20 : 40 - cx(k - 60), oy = k <= 59 ? 120 - k : 60 - cy(k - 60);
+        if (!(ox >= 10 && ox <= 32 && oy >= 108 && oy <= 130)) {
+            EXPECT_TRUE(test::OnTrack(start.Pixel(ox, oy))) << "opening dot " << k;
+        }
+        const int gx = k <= 28 ? 40 - cy(k) : 20, gy = k <= 28 ? 101 + cx(k) : 100 - (k - 29);
+        if (!(gx >= 10 && gx <= 32 && gy >= 30 && gy <= 52)) {
+            EXPECT_TRUE(test::OnTrack(goal.Pixel(gx, gy))) << "closing dot " << k;
+        }
+    }
+    for (int y = 37; y <= 43; ++y) EXPECT_TRUE(test::OnTrack(start.Pixel(40, y))) << y;
+    for (int y = 118; y <= 124; ++y) EXPECT_TRUE(test::OnTrack(goal.Pixel(40, y))) << y;
+    for (int y : {36, 44}) EXPECT_FALSE(test::OnTrack(start.Pixel(40, y)));
+    for (int y : {117, 125}) EXPECT_FALSE(test::OnTrack(goal.Pixel(40, y)));
+    // The tunnel covers sit where the game draws them again.
+    EXPECT_EQ(start.Pixel(11, 108) | kOpaque, kMaroon);
+    EXPECT_EQ(goal.Pixel(11, 52) | kOpaque, kMaroon);
 }
 
 TEST(FigureStore, ProgramIconsHaveTheirSizes) {

@@ -5,10 +5,15 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
 
 namespace qarn::pictures {
 
 // sprites.cpp
+// The vehicle seen from above in turned coordinates (u along its heading, v
+// to its right, pixels from its centre): a red body with a yellow nose and
+// lamp, a silver cab roof with navy windows at the back; 0 outside it.
+QRgb VehicleShade(double u, double v);
 QImage DrawVehicles();   // 16 headings of 21 x 21
 QImage DrawRocks();      // 2 rolling, 3 bursting frames of 21 x 21
 QImage DrawCrash();      // 4 explosion stages of 31 x 31

@@ -50,10 +50,23 @@ void House(QImage& img, int x, int y, int w, int h) {
     FillBox(img, x, y + h / 2 - 1, w, 1, kSilver);
 }
 
-void Water(QImage& img, int x, int y, int w, int h) {
-    FillBox(img, x, y, w, h, kBlue);
-    for (int j = y + 3; j < y + h; j += 6)
-        for (int i = x + ((j / 6) % 2) * 4; i + 3 < x + w; i += 9) FillBox(img, i, j, 3, 1, kAqua);
+// Water: blue with light and dark glints. The glints are placed by the
+// smallest of a pixel's four quarter-turn positions, so the pattern looks the
+// same in every frame and the frames stay exact quarter turns.
+QRgb WaterAt(int x, int y) {
+    int bx = x, by = y;
+    for (int t = 0, tx = x, ty = y; t < 3; ++t) {
+        std::tie(tx, ty) = std::pair(80 - ty, tx);
+        if (std::pair(tx, ty) < std::pair(bx, by)) bx = tx, by = ty;
+    }
+    const uint32_t h = (static_cast<uint32_t>(bx) * 73856093u) ^ (static_cast<uint32_t>(by) * 19349663u);
+    const uint32_t k = (h ^ (h >> 13)) * 0x5bd1e995u;
+    return (k >> 24) % 31 == 0 ? kAqua : ((k >> 24) % 31 == 1 ? kNavy : kBlue);
+}
+
+void Water(QImage& img) {
+    for (int y = 0; y < 81; ++y)
+        for (int x = 0; x < 81; ++x) Put(img, x, y, WaterAt(x, y));
 }
 
 void Pond(QImage& img, double cx, double cy, double r) {
@@ -170,7 +183,7 @@ QImage TurningScenery(int pic) {
             Stone(img, 64, 16, 2.5);
             break;
         case 37: case 38: case 39: case 40: case 42:
-            Water(img, 0, 0, 81, 81);
+            Water(img);
             break;
         case 47: Tree(img, 22, 22, 10); Tree(img, 56, 30, 8); Tree(img, 34, 58, 12); break;
         case 48: House(img, 16, 18, 30, 20); Tree(img, 58, 58, 9); Bush(img, 20, 62); break;
@@ -179,12 +192,6 @@ QImage TurningScenery(int pic) {
         default: break;
     }
     return img;
-}
-
-// The point of frame 0 that a quarter turn by `frame` brings to (x, y).
-QPoint UnturnedPoint(int x, int y, int frame) {
-    for (int t = 0; t < frame; ++t) std::tie(x, y) = std::pair(y, 80 - x);
-    return {x, y};
 }
 
 }  // namespace
@@ -212,9 +219,7 @@ QImage DrawScenery(int pic, int frame, const std::vector<TrackLine>& tracks) {
         for (int y = 0; y < 81; ++y)
             for (int x = 0; x < 81; ++x) {
                 const double d = TrackDistance(tracks, x, y);
-                // Glints on the water follow frame 0, so the frames stay quarter turns.
-                const QPoint p0 = UnturnedPoint(x, y, frame);
-                if (pic >= 43 && d > 14.0) Put(img, x, y, (p0.x() + 2 * p0.y()) % 11 == 0 ? kAqua : kBlue);
+                if (pic >= 43 && d > 14.0) Put(img, x, y, WaterAt(x, y));
                 if (pic < 43 && d <= 5.5) Put(img, x, y, kNavy);
             }
     }

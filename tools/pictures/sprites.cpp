@@ -11,18 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The vehicle seen from above, nose along +u: a red body with a yellow nose
-// and lamp, a silver cab roof with navy windows at the back.
-QRgb VehicleShade(double u, double v) {
-    const double au = std::abs(u), av = std::abs(v);
-    if (au > 8.6 || av > 5.1) return 0;
-    if (au > 7.6 && av > 4.1) return 0;  // rounded corners
-    if (u > 5.6) return av < 1.6 ? kWhite : kYellow;                 // nose with its lamp
-    if (u < -2.4 && u > -7.4 && av < 3.6) return av > 2.6 ? kNavy : kSilver;  // cab roof
-    if (av > 4.1) return kMaroon;                                    // side skirts
-    return kRed;
-}
-
 // A rock of radius 7.5 with cracks that turn by 45 degrees between the two
 // rolling phases.
 QRgb RockShade(double u, double v, int phase) {
@@ -100,6 +88,16 @@ QRgb ScorchShade(double u, double v) {
 }
 
 }  // namespace
+
+QRgb VehicleShade(double u, double v) {
+    const double au = std::abs(u), av = std::abs(v);
+    if (au > 8.6 || av > 5.1) return 0;
+    if (au > 7.6 && av > 4.1) return 0;  // rounded corners
+    if (u > 5.6) return av < 1.6 ? kWhite : kYellow;                 // nose with its lamp
+    if (u < -2.4 && u > -7.4 && av < 3.6) return av > 2.6 ? kNavy : kSilver;  // cab roof
+    if (av > 4.1) return kMaroon;                                    // side skirts
+    return kRed;
+}
 
 QImage DrawVehicles() {
     std::vector<QImage> frames;

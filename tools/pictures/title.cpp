@@ -1,4 +1,5 @@
 // title.cpp: the title picture shown after a demo, and the programs' icons.
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -9,51 +10,45 @@
 namespace qarn::pictures {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void Tree(QImage& img, double cx, double cy, double r) {
     FillDisc(img, cx + 1.5, cy + 1.5, r, kGreen);
     FillDisc(img, cx, cy, r, kLime);
     FillDisc(img, cx + r * 0.25, cy + r * 0.25, r * 0.55, kGreen);
 }
 
-void Frame(QImage& img) {
+void Frame(QImage& img, int t) {
     const int w = img.width(), h = img.height();
-    FillBox(img, 0, 0, w, 2, kYellow);
-    FillBox(img, 0, 0, 2, h, kYellow);
-    FillBox(img, 0, h - 2, w, 2, kMaroon);
-    FillBox(img, w - 2, 0, 2, h, kMaroon);
+    FillBox(img, 0, 0, w, t, kYellow);
+    FillBox(img, 0, 0, t, h, kYellow);
+    FillBox(img, 0, h - t, w, t, kMaroon);
+    FillBox(img, w - t, 0, t, h, kMaroon);
 }
 
-// A quarter-circle track from the middle of the west edge to the middle of the
-// south edge of a square of size n, its centre at the south-west corner.
-TrackLine CornerTrack(int n) {
-    TrackLine t;
-    const double r = n / 2.0;
-    for (int i = 0; i <= 4 * n; ++i) {
-        const double a = -kPi / 2 + (kPi / 2) * i / (4.0 * n);
-        t.dots.push_back({static_cast<int>(std::lround(r * std::cos(a))),
-                          static_cast<int>(std::lround(n + r * std::sin(a)))});
-    }
-    return t;
-}
-
-QImage IconArt(bool editor) {
-    constexpr int n = 48;
+// The icon drawn at its own size n: a vehicle on a straight track under a
+// tree; the editor's icon adds a pencil.
+QImage IconArt(bool editor, int n) {
     QImage img = NewImage(n, n, kOlive);
-    Tree(img, 34, 12, 7);
-    DrawTracks(img, {CornerTrack(n)});
-    Overlay(img, 7, 21, DrawVehicles().copy(21 * 2, 0, 21, 21));
+    const double k = n / 48.0;
+    Tree(img, editor ? 12 * k : 36 * k, 13 * k, 8 * k);
+    const int mid = static_cast<int>(30 * k), half = std::max(2, static_cast<int>(std::lround(6 * k)));
+    FillBox(img, 0, mid - half, n, 2 * half + 1, kGray);
+    for (int x = 1; x < n; x += std::max(3, static_cast<int>(5 * k))) FillBox(img, x, mid - half, std::max(1, n / 24), 2 * half + 1, kMaroon);
+    FillBox(img, 0, mid - half + std::max(1, half / 3), n, 1, kSilver);
+    FillBox(img, 0, mid + half - std::max(1, half / 3), n, 1, kSilver);
+    const double s = 1.5 * k;  // the vehicle half as large again on the 48-pixel icon
+    PaintTurned(img, 0, 0, n, n, 20 * k, mid + 0.5, 0.0,
+                [s](double u, double v) { return VehicleShade(u / s, v / s); });
     if (editor) {
-        // A pencil across the upper right corner, point down to the left.
-        PaintTurned(img, 0, 0, n, n, 33.5, 16.5, 135.0, [](double u, double v) -> QRgb {
-            if (std::abs(v) > 3.6 || u < -14 || u > 14) return 0;
-            if (u > 10) return std::abs(v) < 1.2 + (14 - u) * 0.6 ? (u > 12.5 ? kBlack : kSilver) : 0;
-            if (u < -10) return kRed;
+        // A pencil down to the left, its point on the track.
+        PaintTurned(img, 0, 0, n, n, 35 * k, 16 * k, 125.0, [k](double u, double v) -> QRgb {
+            u /= k, v /= k;
+            if (std::abs(v) > 3.6 || u < -15 || u > 15) return 0;
+            if (u > 10) return std::abs(v) < (15 - u) * 0.75 ? (u > 13 ? kBlack : kSilver) : 0;
+            if (u < -11) return kRed;
             return v < -1.2 ? kWhite : (v > 1.2 ? kMaroon : kYellow);
         });
     }
-    Frame(img);
+    Frame(img, n >= 32 ? 2 : 1);
     return img;
 }
 
@@ -70,14 +65,10 @@ QImage DrawTitle() {
     st.sx = 8, st.sy = 9, st.gap = 8, st.colour = kYellow;
     st.shadow = kMaroon, st.shadowDx = 4, st.shadowDy = 4;
     DrawText(img, (240 - TextWidth("QARN", st)) / 2, 12, "QARN", st);
-    Frame(img);
+    Frame(img, 2);
     return img;
 }
 
-QImage DrawProgramIcon(bool editor, int size) {
-    QImage art = IconArt(editor);
-    if (size == art.width()) return art;
-    return art.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+QImage DrawProgramIcon(bool editor, int size) { return IconArt(editor, size); }
 
 }  // namespace qarn::pictures
