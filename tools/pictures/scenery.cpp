@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "pictures.h"
 #include "pixfont.h"
+#include "props.h"
 
 namespace qarn::pictures {
 namespace {
@@ -25,29 +26,6 @@ void Tufts(QImage& img, int seed, QRgb colour) {
         Put(img, x + 1, y - 1, colour);
         Put(img, x + 2, y, colour);
     }
-}
-
-void Tree(QImage& img, double cx, double cy, double r) {
-    FillDisc(img, cx + 1.5, cy + 1.5, r, kGreen);
-    FillDisc(img, cx, cy, r, kLime);
-    FillDisc(img, cx + r * 0.3, cy + r * 0.3, r * 0.5, kGreen);
-}
-
-void Bush(QImage& img, double cx, double cy) {
-    FillDisc(img, cx, cy, 3.5, kGreen);
-    FillDisc(img, cx - 1, cy - 1, 1.5, kLime);
-}
-
-void Stone(QImage& img, double cx, double cy, double r) {
-    FillDisc(img, cx, cy, r, kGray);
-    FillDisc(img, cx - r * 0.3, cy - r * 0.3, r * 0.5, kSilver);
-}
-
-void House(QImage& img, int x, int y, int w, int h) {
-    FillBox(img, x + 1, y + 1, w, h, kBlack);
-    FillBox(img, x, y, w, h / 2, kRed);
-    FillBox(img, x, y + h / 2, w, h - h / 2, kMaroon);
-    FillBox(img, x, y + h / 2 - 1, w, 1, kSilver);
 }
 
 // Water: blue with light and dark glints. The glints are placed by the
@@ -69,13 +47,6 @@ void Water(QImage& img) {
         for (int x = 0; x < 81; ++x) Put(img, x, y, WaterAt(x, y));
 }
 
-void Pond(QImage& img, double cx, double cy, double r) {
-    FillDisc(img, cx, cy, r + 1.5, kGreen);
-    FillDisc(img, cx, cy, r, kBlue);
-    FillBox(img, static_cast<int>(cx - r / 2), static_cast<int>(cy - 1), 4, 1, kAqua);
-    FillBox(img, static_cast<int>(cx), static_cast<int>(cy + r / 2), 3, 1, kAqua);
-}
-
 // The yellow disc at the centre, where the marsh mark goes (21 pixels wide).
 void YellowDisc(QImage& img) {
     FillDisc(img, kC, kC, 10.5, kGray);
@@ -84,8 +55,7 @@ void YellowDisc(QImage& img) {
 
 // A tunnel mouth at the centre: a grassy mound with a dark opening.
 void TunnelMound(QImage& img) {
-    FillDisc(img, kC, kC, 17.0, kGreen);
-    FillDisc(img, kC - 6, kC - 6, 5.0, kLime);
+    Mound(img, kC, kC, 17.0);
     FillDisc(img, kC, kC, 11.5, kMaroon);
     FillDisc(img, kC, kC, 9.0, kBlack);
 }

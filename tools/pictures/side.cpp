@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "pictures.h"
 #include "pixfont.h"
+#include "props.h"
 #include "track.h"
 
 namespace qarn::pictures {
@@ -36,29 +37,6 @@ TrackLine ClosingTrack() {
     return t;
 }
 
-// A grassy hill over the tunnel, with light patches.
-void Hill(QImage& img, double cx, double cy, double r) {
-    FillDisc(img, cx, cy, r, kGreen);
-    FillDisc(img, cx - r * 0.35, cy - r * 0.3, r * 0.35, kLime);
-    FillDisc(img, cx + r * 0.4, cy + r * 0.25, r * 0.2, kLime);
-}
-
-void Tree(QImage& img, double cx, double cy) {
-    FillDisc(img, cx + 2, cy + 2, 8.5, kGreen);  // its shadow side
-    FillDisc(img, cx, cy, 8.5, kLime);
-    FillDisc(img, cx + 2, cy + 2, 5.0, kGreen);
-    FillDisc(img, cx - 3, cy - 3, 2.0, kYellow);
-}
-
-void House(QImage& img, int x, int y) {
-    FillBox(img, x, y, 24, 18, kBlack);            // eaves' shadow
-    FillBox(img, x, y, 23, 9, kRed);               // roof, lit half
-    FillBox(img, x, y + 9, 23, 8, kMaroon);        // roof, shaded half
-    FillBox(img, x, y + 8, 23, 1, kSilver);        // ridge
-    FillBox(img, x + 16, y + 2, 4, 4, kGray);      // chimney
-    FillBox(img, x + 16, y + 2, 4, 1, kSilver);
-}
-
 void Label(QImage& img, int y, const char* word, int sx, int sy, int gap) {
     TextStyle st;
     st.sx = sx, st.sy = sy, st.gap = gap, st.colour = kYellow;
@@ -66,32 +44,34 @@ void Label(QImage& img, int y, const char* word, int sx, int sy, int gap) {
     DrawTextCentred(img, 0, y, 41, TextHeight(st), word, st);
 }
 
-QImage Cover(int frame) { return DrawWarpCovers().copy(23 * frame, 0, 23, 23); }
+// A tunnel under a mound, its track, and the cover the game draws again over
+// the mouth: WarpPic frame `frame` at (10, coverY).
+void TunnelPiece(QImage& img, const TrackLine& track, int coverY, int frame) {
+    Mound(img, 21, coverY + 11, 17);
+    DrawTracks(img, {track});
+    Overlay(img, 10, coverY, DrawWarpCovers().copy(23 * frame, 0, 23, 23));
+}
 
 }  // namespace
 
 QImage DrawSidePiece(int i) {
     QImage img = NewImage(41, i == 3 ? 81 : 162, kOlive);
     switch (i) {
-        case 0:  // start tunnel: the mouth faces north, the cover lies at (10, 108)
-            Hill(img, 21, 124, 18);
-            DrawTracks(img, {OpeningTrack()});
-            Overlay(img, 10, 108, Cover(6));
+        case 0:  // start tunnel: the mouth faces north
+            TunnelPiece(img, OpeningTrack(), 108, 6);
             Label(img, 143, "GO", 2, 2, 2);
             break;
-        case 1:  // goal tunnel: the mouth faces south, the cover lies at (10, 30)
-            Hill(img, 21, 36, 15);
-            DrawTracks(img, {ClosingTrack()});
-            Overlay(img, 10, 30, Cover(8));
+        case 1:  // goal tunnel: the mouth faces south
+            TunnelPiece(img, ClosingTrack(), 30, 8);
             Label(img, 4, "GOAL", 1, 2, 2);
             break;
         case 2:
-            House(img, 9, 36);
-            Tree(img, 20, 112);
-            Tree(img, 8, 140);
+            House(img, 9, 36, 23, 17);
+            Tree(img, 20, 112, 8.5);
+            Tree(img, 8, 140, 8.5);
             break;
         default:
-            Tree(img, 21, 40);
+            Tree(img, 21, 40, 8.5);
             break;
     }
     return img;

@@ -5,16 +5,11 @@
 #include "canvas.h"
 #include "pictures.h"
 #include "pixfont.h"
+#include "props.h"
 #include "track.h"
 
 namespace qarn::pictures {
 namespace {
-
-void Tree(QImage& img, double cx, double cy, double r) {
-    FillDisc(img, cx + 1.5, cy + 1.5, r, kGreen);
-    FillDisc(img, cx, cy, r, kLime);
-    FillDisc(img, cx + r * 0.25, cy + r * 0.25, r * 0.55, kGreen);
-}
 
 void Frame(QImage& img, int t) {
     const int w = img.width(), h = img.height();
