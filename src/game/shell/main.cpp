@@ -1,13 +1,23 @@
-// main.cpp: starts the game program.
+// main.cpp: starts the game program: start-up, then the main loop, which
+// ends only through the program's exit routine.
 #include <QApplication>
-#include <QLabel>
+#include <QFont>
+
+#include "game/shell/program.h"
+#include "game/shell/qt_host.h"
+#include "platform/progdir.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Qarn: the game is being built."));
-    window.setWindowTitle(QStringLiteral("Qarn"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    qarn::RememberProgramPath(argv[0]);
+    // Japanese texts in the default face, with IPAGothic behind it.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("IPAGothic")});
+    QApplication::setFont(font);
+
+    qarn::QtHost host;
+    qarn::GameProgram program(host, qarn::ProgramFolder(), qarn::ProgramStem(),
+                              QCoreApplication::arguments().mid(1));
+    program.StartUp();
+    program.RunForever();
 }

@@ -1,0 +1,189 @@
+// main_window.cpp: the main window's widgets, Game menu, keys and mouse.
+#include "game/shell/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "game/engine/game.h"
+#include "game/engine/input.h"
+#include "game/engine/layout.h"
+#include "game/shell/key_map.h"
+#include "game/shell/picture_view.h"
+#include "game/shell/settings.h"
+#include "shared/ui/program_icons.h"
+
+namespace qarn {
+
+namespace {
+
+constexpr const char* kSkillNames[4] = {"初級", "中級", "上級", "超級"};
+
+void MenuExit(Game& g) { g.shell.ExitProgram(""); }
+
+}  // namespace
+
+GameWindow::GameWindow(Game& g, const ShellFiles& files, bool testMode)
+    : g_(g), files_(files), testMode_(testMode) {
+    // A sizing border, but no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowIcon(GameIcon());
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette black = client->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    client->setPalette(black);
+    setCentralWidget(client);
+
+    next_ = new PictureView(g.pics.NextPic, client);
+    base_ = new PictureView(g.pics.BasePic, client);
+    dark_ = new PictureView(g.pics.DarkPic, client);
+    title_ = new PictureView(g.fig.TitlePic, client);
+    dark_->hide();
+    title_->hide();
+    for (PictureView* board : {base_, dark_}) {
+        connect(board, &PictureView::pressed, this,
+                [this](int16_t b, double x, double y) { BoardPress(g_, b, x, y); });
+    }
+    connect(next_, &PictureView::pressed, this,
+            [this](int16_t b, double x, double y) { PanelPress(g_, b, x, y); });
+    connect(next_, &PictureView::released, this, [this] { IconRelease(g_); });
+    for (PictureView* view : {base_, dark_, next_})
+        connect(view, &PictureView::doubleClicked, this, [this] { DblClickAction(g_); });
+
+    BuildGameMenu();
+    // The window sees every key before its widgets do.
+    qApp->installEventFilter(this);
+}
+
+GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
+
+QWidget* GameWindow::Client() const { return centralWidget(); }
+
+QWidget* GameWindow::PictureWidget(Picture pic) {
+    switch (pic) {
+        case Picture::Base: return base_;
+        case Picture::Dark: return dark_;
+        case Picture::Next: return next_;
+        case Picture::Title: return title_;
+    }
+    return nullptr;
+}
+
+void GameWindow::BuildGameMenu() {
+    gameMenu_ = menuBar()->addMenu(QStringLiteral("ゲーム(&F)"));
+    // The shortcuts are shown in the items but handled with the keys, so
+    // that the enabling is computed afresh before one acts (a disabled
+    // action would not see its shortcut at all).
+    start_ = gameMenu_->addAction(QStringLiteral("スタート(&G)\tCtrl+G"));
+    stop_ = gameMenu_->addAction(QStringLiteral("ストップ(&S)\tCtrl+S"));
+    gameMenu_->addSeparator();
+    restart_ = gameMenu_->addAction(QStringLiteral("リスタート(&R)\tCtrl+R"));
+    gameMenu_->addSeparator();
+    // Opening, closing and editing game files join the menu here.
+    for (int i = 0; i < 4; ++i) {
+        skills_[i] = gameMenu_->addAction(QString::fromUtf8(kSkillNames[i]));
+        skills_[i]->setCheckable(true);
+        connect(skills_[i], &QAction::triggered, this, [this, i] {
+            UpdateGameMenu();
+            MenuSkill(g_, files_, i);
+        });
+    }
+    gameMenu_->addSeparator();
+    score_ = gameMenu_->addAction(QStringLiteral("スコア"));
+    gameMenu_->addSeparator();
+    exit_ = gameMenu_->addAction(QStringLiteral("おわり(&E)\tCtrl+E"));
+
+    connect(gameMenu_, &QMenu::aboutToShow, this, &GameWindow::UpdateGameMenu);
+    connect(start_, &QAction::triggered, this, [this] { RunItem(start_, MenuStart); });
+    connect(stop_, &QAction::triggered, this, [this] { RunItem(stop_, MenuStop); });
+    connect(restart_, &QAction::triggered, this, [this] { RunItem(restart_, MenuRestart); });
+    connect(score_, &QAction::triggered, this, [this] { MenuScore(g_); });
+    connect(exit_, &QAction::triggered, this, [this] { MenuExit(g_); });
+}
+
+void GameWindow::UpdateGameMenu() {
+    const GameMenuState s = GameMenuStates(g_, testMode_);
+    start_->setEnabled(s.start);
+    stop_->setEnabled(s.stop);
+    restart_->setEnabled(s.restart);
+    for (int i = 0; i < 4; ++i) {
+        skills_[i]->setChecked(s.skillChecked[i]);
+        skills_[i]->setEnabled(s.skillEnabled[i]);
+    }
+}
+
+void GameWindow::RunItem(QAction* item, void (*work)(Game&)) {
+    // The game may have moved on since the menu opened.
+    UpdateGameMenu();
+    if (item->isEnabled()) work(g_);
+}
+
+void GameWindow::RunShortcut(int qtKey) {
+    switch (MenuShortcutOf(qtKey, true)) {
+        case MenuShortcut::Start: RunItem(start_, MenuStart); break;
+        case MenuShortcut::Stop: RunItem(stop_, MenuStop); break;
+        case MenuShortcut::Restart: RunItem(restart_, MenuRestart); break;
+        case MenuShortcut::Exit: MenuExit(g_); break;
+        case MenuShortcut::None: break;
+    }
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Consumed here, so no widget of the window sees the key as well.
+    key->accept();
+    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+    if (MenuShortcutOf(key->key(), ctrl) != MenuShortcut::None) {
+        RunShortcut(key->key());
+        return true;
+    }
+    if (const int16_t vk = VirtualKeyOf(key->key()); vk != 0) KeyAction(g_, vk);
+    return true;
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // The close box ends the program, and nothing cancels it.
+    event->ignore();
+    g_.shell.ExitProgram("");
+}
+
+void GameWindow::SyncLayout() {
+    const int w = g_.pics.BasePic.Width();
+    const int h = g_.pics.BasePic.Height();
+    next_->setGeometry(0, 0, kPanelWidth, h);
+    base_->setGeometry(kPanelWidth, 0, w, h);
+    dark_->setGeometry(kPanelWidth, 0, w, h);
+    resize(kPanelWidth + w, h + menuBar()->sizeHint().height());
+}
+
+void GameWindow::CentreOnScreen() {
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (s == nullptr) return;
+    const QRect area = s->geometry();
+    const int outerW = g_.pics.BasePic.Width() + kPanelWidth + kFrameAllowanceX;
+    const int outerH = g_.pics.BasePic.Height() + kFrameAllowanceY;
+    move(area.x() + (area.width() - outerW) / 2, area.y() + (area.height() - outerH) / 2);
+}
+
+void GameWindow::ShowTitle() {
+    // Centred over the client area as the layout sizes it.
+    const int clientW = g_.pics.BasePic.Width() + kPanelWidth;
+    const int clientH = g_.pics.BasePic.Height();
+    const int w = g_.fig.TitlePic.Width();
+    const int h = g_.fig.TitlePic.Height();
+    title_->setGeometry((clientW - w) / 2 + 1, (clientH - h) / 2, w, h);
+    title_->show();
+    title_->raise();
+}
+
+void GameWindow::HideTitle() { title_->hide(); }
+
+}  // namespace qarn

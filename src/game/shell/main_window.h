@@ -1,0 +1,73 @@
+// main_window.h: the game's main window: the Game menu, the panel and board
+// pictures placed as the layout sizes them, the title picture, and the
+// window's keys, mouse and close request turned into the engine's events.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "game/shell/game_menu.h"
+#include "platform/host.h"
+
+class QAction;
+class QMenu;
+
+namespace qarn {
+
+struct Game;
+struct ShellFiles;
+class PictureView;
+
+class GameWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // testMode: the program plays the editor's test file ("/T").
+    GameWindow(Game& g, const ShellFiles& files, bool testMode);
+    ~GameWindow() override;
+
+    // The widget showing a picture.
+    QWidget* PictureWidget(Picture pic);
+
+    // Places the panel, board and night pictures at the sizes the engine gave
+    // them, and sizes the window's client area around them.
+    void SyncLayout();
+    // Centres the window on its screen, counting the fixed frame allowance.
+    void CentreOnScreen();
+    // The title picture centred over the client area, in front of the board.
+    void ShowTitle();
+    void HideTitle();
+
+    // Sets the Game menu's enabled and marked states from the game's state.
+    void UpdateGameMenu();
+    QMenu* GameMenu() const { return gameMenu_; }
+    // The Game menu's items, for the shortcuts and the tests.
+    QAction* StartAction() const { return start_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildGameMenu();
+    // Runs a Game menu item when the enabling, computed afresh, allows it.
+    void RunItem(QAction* item, void (*work)(Game&));
+    void RunShortcut(int qtKey);
+    QWidget* Client() const;
+
+    Game& g_;
+    const ShellFiles& files_;
+    bool testMode_;
+    PictureView* next_ = nullptr;
+    PictureView* base_ = nullptr;
+    PictureView* dark_ = nullptr;
+    PictureView* title_ = nullptr;
+    QMenu* gameMenu_ = nullptr;
+    QAction* start_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* restart_ = nullptr;
+    std::array<QAction*, 4> skills_{};
+    QAction* score_ = nullptr;
+    QAction* exit_ = nullptr;
+};
+
+}  // namespace qarn

@@ -1,0 +1,141 @@
+// program.cpp: the game's start-up, in its fixed order, and its main loop.
+#include "game/shell/program.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
+#include <system_error>
+
+#include "game/engine/layout.h"
+#include "game/engine/loop.h"
+#include "game/engine/tracks.h"
+#include "game/shell/main_window.h"
+#include "game/shell/qt_host.h"
+#include "game/shell/qt_shell.h"
+#include "platform/progdir.h"
+#include "shared/ui/figure_loader.h"
+
+namespace qarn {
+
+namespace {
+
+constexpr const char* kCaption = "Qarn";
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string FileNameOf(const std::string& utf8) {
+    const std::u8string name = PathOf(utf8).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
+GameProgram::GameProgram(QtHost& host, std::filesystem::path folder, std::string stem,
+                         const QStringList& args)
+    : host_(host),
+      shell_(std::make_unique<QtShell>()),
+      cat_(std::make_unique<Catalogues>()),
+      records_(std::make_unique<RecordFiles>(host, folder, kCaption)),
+      fig_(std::make_unique<Figure>()),
+      // Exactly one argument "/T": anything more or different is no test run.
+      testMode_(args.size() == 1 && args.front() == QStringLiteral("/T")) {
+    g_ = std::make_unique<Game>(host, *shell_, cfg_, *cat_, *records_, *fig_);
+    files_.ProgramDir = std::move(folder);
+    files_.Stem = std::move(stem);
+    window_ = std::make_unique<GameWindow>(*g_, files_, testMode_);
+    shell_->Attach(*g_, *window_, files_, testMode_);
+    host_.AttachWindow(window_.get());
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+}
+
+GameProgram::~GameProgram() {
+    shell_->StopGameTimer();
+    host_.AttachWindow(nullptr);
+}
+
+void GameProgram::StartUp() {
+    Game& g = *g_;
+    const int16_t device = SoundBank::DeviceFlag();
+    InitProgramState(g, files_, files_.ProgramDir, files_.Stem, device);
+    if (device != 0) host_.Sounds().Load(files_.WaveFiles);
+    LoadOptions(g, files_);
+    const std::string gameFile = ChooseGameFile();
+    shell_->SetCaption();
+    ApplyScreenSize();
+    records_->OpenGameFile(0, gameFile);
+    LoadPictures();
+    cat_->LoadPathDim(*records_);
+    cat_->LoadCellDim(*records_);
+    g.board.SaveNumCellDim = cat_->NumCellDim;
+    // Dead-end twins (MakeDeadEndPaths) set NumPathDim here once the hazards
+    // exist; until then it stays as loaded.
+    BuildTracks(g);
+    // The bomb, fall and direction tables (InitBombTables, InitFallTables,
+    // InitDirTables) are built here once the hazards exist.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    host_.Seed(static_cast<uint32_t>(now) ^ static_cast<uint32_t>(now >> 32));
+    EnterIdle(g);
+    window_->show();
+    g.st.GameRequest = RequestNone;
+}
+
+std::string GameProgram::ChooseGameFile() {
+    Game& g = *g_;
+    if (testMode_) {
+        g.st.GameFileTitle = "*TEST*";
+        const std::u8string test = InFolder(files_.ProgramDir, kTestFileName).u8string();
+        return std::string(test.begin(), test.end());
+    }
+    const std::string name = g.opt.OptGameFile;
+    g.st.GameFileTitle.clear();
+    if (name.empty()) return "";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(PathOf(name), ec)) {
+        g.st.GameFileTitle = FileNameOf(name);
+        return name;
+    }
+    // A file gone since the last run: say so, and play the default file. The
+    // settings keep the old name until the options are saved again.
+    host_.MessageBox(name + "\r\nこのファイルが見つかりません。", MsgIcon::Exclamation,
+                     MsgButtons::Ok, kCaption);
+    g.opt.OptGameFile.clear();
+    return "";
+}
+
+void GameProgram::ApplyScreenSize() {
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QSize size = screen != nullptr ? screen->geometry().size() : QSize(0, 0);
+    qarn::ApplyScreenSize(*g_, size.width(), size.height());
+    window_->SyncLayout();
+    window_->CentreOnScreen();
+}
+
+void GameProgram::LoadPictures() {
+    const std::string failure = LoadFigure(*fig_);
+    if (failure.empty()) return;
+    host_.MessageBox(failure, MsgIcon::Critical, MsgButtons::Ok, kCaption);
+    shell_->ExitProgram("");
+}
+
+void GameProgram::LoopPass(int maxWaitMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    RunLoopPass(*g_);
+    // Never spin: sleep until an event comes or the next step is due.
+    int32_t wait = MsUntilNextMove(*g_);
+    if (maxWaitMs >= 0 && (wait < 0 || wait > maxWaitMs)) wait = maxWaitMs;
+    if (wait == 0) return;
+    if (wait > 0) wake_.start(wait);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wake_.stop();
+}
+
+void GameProgram::RunForever() {
+    for (;;) LoopPass(-1);
+}
+
+}  // namespace qarn

@@ -1,0 +1,113 @@
+// qt_host.cpp: the Host services on Qt.
+#include "game/shell/qt_host.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "game/shell/main_window.h"
+
+namespace qarn {
+
+namespace {
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The buttons of a set, left to right; the first is the default.
+std::vector<QMessageBox::StandardButton> ButtonsOf(MsgButtons b) {
+    switch (b) {
+        case MsgButtons::Ok: return {QMessageBox::Ok};
+        case MsgButtons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+        case MsgButtons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+        case MsgButtons::YesNoCancel:
+            return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        case MsgButtons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+MsgResult ResultOf(QMessageBox::StandardButton b) {
+    switch (b) {
+        case QMessageBox::Cancel: return MsgResult::Cancel;
+        case QMessageBox::Retry: return MsgResult::Retry;
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        default: return MsgResult::Ok;
+    }
+}
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+QtHost::QtHost() { clock_.start(); }
+
+uint32_t QtHost::TickCount() {
+    // Milliseconds of a monotonic clock, wrapping at 32 bits.
+    return static_cast<uint32_t>(clock_.elapsed());
+}
+
+void QtHost::Pause(uint32_t ms) {
+    // A plain sleep: no event runs while the engine pauses.
+    QThread::msleep(ms);
+}
+
+float QtHost::Random() {
+    // 24 random bits make every single-precision value in [0, 1) equally
+    // spaced, and 1.0 can never come out.
+    return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
+}
+
+void QtHost::Refresh(Picture pic) {
+    if (window_ == nullptr) return;
+    // At once, even while the engine holds the thread.
+    if (QWidget* w = window_->PictureWidget(pic)) w->repaint();
+}
+
+void QtHost::ShowPicture(Picture pic, bool visible) {
+    if (window_ == nullptr) return;
+    if (QWidget* w = window_->PictureWidget(pic)) w->setVisible(visible);
+}
+
+void QtHost::SetFocus(Picture pic) {
+    if (window_ == nullptr) return;
+    if (QWidget* w = window_->PictureWidget(pic)) w->setFocus();
+}
+
+void QtHost::Beep() { QApplication::beep(); }
+
+bool QtHost::PlaySound(Sound sound) { return sounds_.Play(sound); }
+
+MsgResult QtHost::MessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
+                             std::string_view caption) {
+    QMessageBox box(IconOf(icon), Utf8(caption), Utf8(text), QMessageBox::NoButton, window_);
+    const auto set = ButtonsOf(buttons);
+    for (QMessageBox::StandardButton b : set) box.addButton(b);
+    box.setDefaultButton(set.front());
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == nullptr) return ResultOf(set.size() == 1 ? set.front() : QMessageBox::Cancel);
+    return ResultOf(box.standardButton(clicked));
+}
+
+void QtHost::ExitProcess(int code) {
+    // Everything worth keeping is written when it changes; the process ends
+    // here without running another event or any destructor.
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+}  // namespace qarn

@@ -1,0 +1,76 @@
+// qt_shell.cpp: the engine's ShellLink on the Qt window.
+#include "game/shell/qt_shell.h"
+
+#include <QProcess>
+#include <cstdlib>
+#include <system_error>
+
+#include "game/engine/clock.h"
+#include "game/shell/dump.h"
+#include "game/shell/game_menu.h"
+#include "game/shell/main_window.h"
+#include "game/shell/restart.h"
+#include "game/shell/score_dialog.h"
+#include "game/shell/settings.h"
+#include "platform/progdir.h"
+
+namespace qarn {
+
+namespace {
+
+constexpr int kGameTimerMs = 1000;
+
+}  // namespace
+
+QtShell::QtShell() {
+    gameTimer_.setInterval(kGameTimerMs);
+    QObject::connect(&gameTimer_, &QTimer::timeout, &gameTimer_, [this] {
+        if (g_ != nullptr) GameTimerTick(*g_);
+    });
+}
+
+void QtShell::Attach(Game& g, GameWindow& window, const ShellFiles& files, bool testMode) {
+    g_ = &g;
+    window_ = &window;
+    files_ = &files;
+    testMode_ = testMode;
+}
+
+void QtShell::ExitProgram(const std::string& command) {
+    g_->files.CloseGameFile();
+    if (testMode_ && g_->opt.OptDebug != -1) {
+        std::error_code ec;
+        std::filesystem::remove(InFolder(files_->ProgramDir, kTestFileName), ec);
+    }
+    // The help viewer, once the game has one, is closed here.
+    if (!command.empty()) {
+        // Started directly with its own path and no arguments: never a shell.
+        QProcess::startDetached(QString::fromStdString(command), {});
+    }
+    g_->host.ExitProcess(0);
+    std::abort();  // not reached: the host has ended the process
+}
+
+void QtShell::SetCaption() { window_->setWindowTitle(QString::fromStdString(CaptionText(g_->st))); }
+
+void QtShell::SaveRestart() { qarn::SaveRestart(*g_, files_->IniFileName); }
+
+void QtShell::ShowScoreDialog() {
+    ScoreDialog dialog(g_->st, files_->ScoFileName, window_);
+    dialog.DispScore(g_->st.NewScore, g_->st.NewClear);
+    dialog.exec();
+}
+
+void QtShell::ShowTitle() { window_->ShowTitle(); }
+
+void QtShell::HideTitle() { window_->HideTitle(); }
+
+void QtShell::RestartGameTimer() { gameTimer_.start(); }
+
+void QtShell::StopGameTimer() { gameTimer_.stop(); }
+
+void QtShell::DumpVariables(const std::string& title) {
+    AppendDump(InFolder(files_->ProgramDir, "Dump.Log"), *g_, title);
+}
+
+}  // namespace qarn

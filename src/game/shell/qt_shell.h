@@ -1,0 +1,43 @@
+// qt_shell.h: the shell's services to the engine: the exit routine, the
+// caption, the restart point, the score dialog, the title picture, the
+// one-second clock and the dump.
+#pragma once
+
+#include <QTimer>
+#include <string>
+
+#include "game/engine/game.h"
+
+namespace qarn {
+
+class GameWindow;
+struct ShellFiles;
+
+class QtShell : public ShellLink {
+public:
+    QtShell();
+
+    // What the services reach; set once the game and its window exist.
+    void Attach(Game& g, GameWindow& window, const ShellFiles& files, bool testMode);
+
+    [[noreturn]] void ExitProgram(const std::string& command) override;
+    void SetCaption() override;
+    void SaveRestart() override;
+    void ShowScoreDialog() override;
+    void ShowTitle() override;
+    void HideTitle() override;
+    void RestartGameTimer() override;
+    void StopGameTimer() override;
+    void DumpVariables(const std::string& title) override;
+
+    QTimer& GameTimer() { return gameTimer_; }
+
+private:
+    Game* g_ = nullptr;
+    GameWindow* window_ = nullptr;
+    const ShellFiles* files_ = nullptr;
+    bool testMode_ = false;
+    QTimer gameTimer_;
+};
+
+}  // namespace qarn

@@ -1,0 +1,54 @@
+// score_dialog.h: the "Qarnのスコア" dialog: the ten best series, and a name
+// box in the row that a new score earns.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qarn {
+
+struct GameState;
+
+class ScoreDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The table lives in st; sco is the file that OK and Clear write.
+    ScoreDialog(GameState& st, std::filesystem::path sco, QWidget* parent = nullptr);
+
+    // Makes the new row when scr earns one and fills the table.
+    void DispScore(int32_t& scr, int32_t& clr);
+    // The row of the new entry, 11 when there is none.
+    int16_t EntryRank() const { return entryRank_; }
+
+    QLineEdit* NameBox() const { return inpGamer_; }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* ClearButton() const { return clear_; }
+    QLabel* ScoreLabel(int row) const { return strScore_[row - 1]; }
+    QLabel* GamerLabel(int row) const { return strGamer_[row - 1]; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OkClicked();
+    void ClearClicked();
+
+    GameState& st_;
+    std::filesystem::path sco_;
+    int16_t entryRank_ = 11;
+    std::array<QLabel*, 10> strOrder_{};
+    std::array<QLabel*, 10> strScore_{};
+    std::array<QLabel*, 10> strClear_{};
+    std::array<QLabel*, 10> strGamer_{};
+    QLineEdit* inpGamer_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* clear_ = nullptr;
+};
+
+}  // namespace qarn

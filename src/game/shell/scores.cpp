@@ -1,0 +1,102 @@
+// scores.cpp: loading, sorting, entering and saving the high scores.
+#include "game/shell/scores.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "game/engine/game.h"
+#include "game/shell/settings.h"
+#include "platform/numbers.h"
+#include "platform/profile.h"
+
+namespace qarn {
+
+namespace {
+
+constexpr const char* kSection = "Score";
+
+// "Score" and row 3 make "Score03".
+std::string RowKey(const char* stem, int n) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return std::string(stem) + digits;
+}
+
+std::string ReadText(const std::string& key, const char* def, const std::filesystem::path& sco) {
+    return std::string(TrimBlanks(ReadProfileText(kSection, key, def, sco)));
+}
+
+int32_t ReadNumber(const std::string& key, const std::filesystem::path& sco) {
+    return RoundI4(LeadingNumber(ReadText(key, "0", sco)));
+}
+
+void SwapRows(GameState& st, int i, int j) {
+    std::swap(st.ScoreDim[i], st.ScoreDim[j]);
+    std::swap(st.ClearDim[i], st.ClearDim[j]);
+    std::swap(st.GamerDim[i], st.GamerDim[j]);
+}
+
+}  // namespace
+
+void LoadScore(GameState& st, const std::filesystem::path& sco) {
+    for (int n = 1; n <= kScoreRows; ++n) {
+        st.ScoreDim[n] = ReadNumber(RowKey("Score", n), sco);
+        st.ClearDim[n] = ReadNumber(RowKey("Clear", n), sco);
+        st.GamerDim[n] = ReadText(RowKey("Gamer", n), kDefaultGamer, sco);
+    }
+    // An exchange sort that leaves rows of equal score where they were
+    // compared, so a hand-edited file comes back in a fixed order.
+    for (int i = 1; i <= kScoreRows - 1; ++i)
+        for (int j = i + 1; j <= kScoreRows; ++j)
+            if (st.ScoreDim[i] < st.ScoreDim[j]) SwapRows(st, i, j);
+}
+
+void SaveScore(const GameState& st, const std::filesystem::path& sco) {
+    for (int n = 1; n <= kScoreRows; ++n) {
+        WritePrivateProfileString(kSection, RowKey("Score", n), std::to_string(st.ScoreDim[n]), sco);
+        WritePrivateProfileString(kSection, RowKey("Clear", n), std::to_string(st.ClearDim[n]), sco);
+        WritePrivateProfileString(kSection, RowKey("Gamer", n), st.GamerDim[n], sco);
+    }
+}
+
+int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {
+    int16_t row = 1;
+    for (int n = kScoreRows; n >= 1; --n) {
+        if (st.ScoreDim[n] >= scr) {
+            row = static_cast<int16_t>(n + 1);
+            break;
+        }
+    }
+    if (row > kScoreRows) return kNoEntry;
+    for (int n = kScoreRows - 1; n >= row; --n) {
+        st.ScoreDim[n + 1] = st.ScoreDim[n];
+        st.ClearDim[n + 1] = st.ClearDim[n];
+        st.GamerDim[n + 1] = st.GamerDim[n];
+    }
+    st.ScoreDim[row] = scr;
+    st.ClearDim[row] = clr;
+    st.GamerDim[row].clear();
+    return row;
+}
+
+std::string GamerName(std::string_view typed) {
+    const std::string_view name = TrimBlanks(typed);
+    return name.empty() ? kDefaultGamer : std::string(name);
+}
+
+void ClearScores(GameState& st) {
+    for (int n = 1; n <= kScoreRows; ++n) {
+        st.ScoreDim[n] = 0;
+        st.ClearDim[n] = 0;
+        st.GamerDim[n] = kDefaultGamer;
+    }
+}
+
+std::string FormatScore(int32_t score) {
+    const int64_t v = score;
+    std::string digits = std::to_string(v < 0 ? -v : v);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    return v < 0 ? "-" + digits : digits;
+}
+
+}  // namespace qarn

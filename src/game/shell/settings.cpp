@@ -1,0 +1,132 @@
+// settings.cpp: reading and writing the options of the ".INI" and ".DBG" files.
+#include "game/shell/settings.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "game/engine/fatal.h"
+#include "game/engine/game.h"
+#include "game/shell/restart.h"
+#include "game/shell/scores.h"
+#include "platform/profile.h"
+#include "platform/progdir.h"
+
+namespace qarn {
+
+namespace {
+
+constexpr const char* kSetup = "Setup";
+constexpr const char* kDebug = "Debug";
+constexpr size_t kTextBuffer = 200;  // at most 199 bytes of a text come back
+
+constexpr const char* kWaveNames[5] = {"Click.wav", "Crash.wav", "Bomb.wav", "Splash.wav",
+                                       "Goal.wav"};
+
+bool FileExists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+int32_t ReadInt(const char* key, int32_t def, const std::filesystem::path& ini) {
+    return GetPrivateProfileInt(kSetup, key, def, ini);
+}
+
+void WriteInt(const char* section, const char* key, int32_t v, const std::filesystem::path& f) {
+    WritePrivateProfileString(section, key, std::to_string(v), f);
+}
+
+// The smallest base interval of all stages, from one hour down.
+int32_t LowestStageInterval(const Config& cfg) {
+    int32_t low = 3600000;
+    for (int i = 0; i < cfg.StageParamLine && i < static_cast<int>(cfg.StageParam.size()); ++i)
+        if (cfg.StageParam[i][0] < low) low = cfg.StageParam[i][0];
+    return low;
+}
+
+}  // namespace
+
+std::string ReadProfileText(std::string_view section, std::string_view key, std::string_view def,
+                            const std::filesystem::path& file) {
+    std::string text;
+    const size_t len = GetPrivateProfileString(section, key, def, text, kTextBuffer, file);
+    text.resize(std::min(len, text.size()));
+    return text;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+void InitProgramState(Game& g, ShellFiles& files, const std::filesystem::path& folder,
+                      const std::string& stem, int16_t soundDevice) {
+    g.opt.SoundDevice = soundDevice;
+    files.ProgramDir = folder;
+    files.Stem = stem;
+    for (size_t i = 0; i < files.WaveFiles.size(); ++i)
+        files.WaveFiles[i] = InFolder(folder, kWaveNames[i]);
+    g.st.MoveTimer_Enabled = 0;
+    g.shell.StopGameTimer();
+    g.st.CurStage = 0;
+    g.st.CurLevel = 0;
+    g.st.DemoGameId = 0;
+    g.st.PCWarned = 0;
+    // Help is an HTML page of the program's own name, shown by its own viewer.
+    files.HelpFileName = InFolder(folder, stem + ".html");
+    files.IniFileName = InFolder(folder, stem + ".INI");
+    files.ScoFileName = InFolder(folder, stem + ".SCO");
+    files.DbgFileName = InFolder(folder, stem + ".DBG");
+    ClearRestart(g);
+}
+
+void LoadOptions(Game& g, const ShellFiles& files) {
+    if (int16_t r = g.cfg.LoadCfgFile(files.ProgramDir); r != 0) FatalError(g, FatalConfig, r);
+
+    g.st.DemoGameId = static_cast<int16_t>(g.cfg.DemoParam[0] - 1);
+    g.cfg.ShuffleBase = g.cfg.ShuffleParam[0];
+    g.st.LowMoveTimer = LowestStageInterval(g.cfg);
+
+    const auto& ini = files.IniFileName;
+    g.opt.OptSound = ReadInt("Sound", -1, ini);
+    g.opt.OptArrow = ReadInt("Arrow", 1, ini);
+    g.opt.OptSkill = ReadInt("Skill", 0, ini);
+    if (g.opt.OptSkill < 0 || g.opt.OptSkill > 3) g.opt.OptSkill = 0;
+    g.opt.OptRhtClick = ReadInt("RhtClick", 1, ini);
+    g.opt.OptDblClick = ReadInt("DblClick", 3, ini);
+    g.opt.OptSkipSoundError = ReadInt("SkipSoundError", 0, ini);
+    g.opt.OptSkipPCValidate = ReadInt("SkipPCValidate", 0, ini);
+
+    LoadRestart(g, ini);
+
+    // The 32-bit value is checked before it is narrowed, so a number beyond
+    // the 16-bit range falls back to row 0 instead of wrapping into a row.
+    const int32_t screen = ReadInt("Screen", 0, ini);
+    g.opt.OptScreen = (screen < 0 || screen >= g.cfg.ScreenSizeLine) ? 0 : static_cast<int16_t>(screen);
+
+    g.opt.OptGameFile = ReadProfileText(kSetup, "Game", "", ini);
+
+    g.opt.OptDebug = FileExists(files.DbgFileName)
+                         ? GetPrivateProfileInt(kDebug, "Debug", 0, files.DbgFileName)
+                         : 0;
+    // Outside developer mode only the player's right-click actions exist.
+    if (g.opt.OptDebug != -1 && (g.opt.OptRhtClick < 0 || g.opt.OptRhtClick > 3))
+        g.opt.OptRhtClick = 0;
+
+    LoadScore(g.st, files.ScoFileName);
+}
+
+void SaveOptions(const Game& g, const ShellFiles& files) {
+    const auto& ini = files.IniFileName;
+    WriteInt(kSetup, "Sound", g.opt.OptSound, ini);
+    WriteInt(kSetup, "Arrow", g.opt.OptArrow, ini);
+    WriteInt(kSetup, "Skill", g.opt.OptSkill, ini);
+    WriteInt(kSetup, "RhtClick", g.opt.OptRhtClick, ini);
+    WriteInt(kSetup, "DblClick", g.opt.OptDblClick, ini);
+    // The developer file is only ever updated, never created.
+    if (FileExists(files.DbgFileName)) WriteInt(kDebug, "Debug", g.opt.OptDebug, files.DbgFileName);
+    WriteInt(kSetup, "Screen", g.opt.OptScreen, ini);
+    WritePrivateProfileString(kSetup, "Game", g.opt.OptGameFile, ini);
+}
+
+}  // namespace qarn

@@ -1,0 +1,49 @@
+// settings.h: the game's settings files (".INI", ".DBG", ".SCO"), the option
+// keys with their defaults and range checks, and the first start-up steps.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qarn {
+
+struct Game;
+
+// The file the editor writes for a test run ("/T"), in the program folder.
+inline constexpr const char* kTestFileName = "$$TEMP$$.QG$";
+
+// Files named after the program, in the program folder.
+struct ShellFiles {
+    std::filesystem::path ProgramDir;
+    std::string Stem;
+    std::filesystem::path HelpFileName;
+    std::filesystem::path IniFileName;  // options and restart point
+    std::filesystem::path ScoFileName;  // high scores
+    std::filesystem::path DbgFileName;  // developer switch
+    std::array<std::filesystem::path, 5> WaveFiles;  // in the order of enum Sound
+};
+
+// A text of a profile file as the game reads every text: through a buffer of
+// 200 bytes, so at most 199 bytes of the value come back.
+std::string ReadProfileText(std::string_view section, std::string_view key, std::string_view def,
+                            const std::filesystem::path& file);
+// The text without blanks (spaces, tabs) at either end.
+std::string_view TrimBlanks(std::string_view s);
+
+// Program state at start-up: the sound device flag, file names, clocks off,
+// series counters at 0 and no restart point.
+void InitProgramState(Game& g, ShellFiles& files, const std::filesystem::path& folder,
+                      const std::string& stem, int16_t soundDevice);
+
+// The configuration (a failure is fatal code 21), the values derived from
+// it, the options with their checks, the restart point, the developer switch
+// and the score table.
+void LoadOptions(Game& g, const ShellFiles& files);
+
+// Writes every option key (the ".DBG" key only when that file exists).
+void SaveOptions(const Game& g, const ShellFiles& files);
+
+}  // namespace qarn
