@@ -1,5 +1,6 @@
 // marks.cpp: marks that stay on the board (collapse holes, tunnel covers,
 // marsh discs, the demo mark) and the night light spots.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,12 +14,14 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A hole in the track with water showing, long across the track (along v)
-// and short along it (along u); `round` makes it a round hole for a crossing.
-QRgb HoleShade(double u, double v, bool round) {
+// and short along it (along u); a crossing's hole is a cross, cut across both
+// tracks.
+QRgb HoleShade(double u, double v, bool cross) {
     const double a = std::atan2(v, u);
     const double ragged = 1.0 + 0.12 * std::sin(7 * a) + 0.08 * std::cos(4 * a + 0.7);
-    const double ru = (round ? 12.0 : 7.0) * ragged, rv = 12.0 * ragged;
-    const double t = std::hypot(u / ru, v / rv);
+    const double ru = 7.0 * ragged, rv = 12.0 * ragged;
+    double t = std::hypot(u / ru, v / rv);
+    if (cross) t = std::min(t, std::hypot(v / ru, u / rv));
     if (t > 1.0) return 0;
     if (t > 0.78) return std::fmod(std::abs(a) * 5.0, 2.0) < 1.0 ? kGray : kMaroon;  // broken edge
     if (t > 0.6) return kNavy;
@@ -31,7 +34,7 @@ QRgb HoleShade(double u, double v, bool round) {
 // radius 40 about the box corners, cut at their middles.
 struct HolePlace {
     double x, y, angle;  // angle: direction of the track, degrees
-    bool round;
+    bool cross;
 };
 
 HolePlace PlaceOf(int m) {
@@ -73,7 +76,7 @@ QImage DrawFallMarks() {
         const HolePlace h = PlaceOf(m);
         QImage f = NewImage(40, 40);
         PaintTurned(f, 0, 0, 40, 40, h.x, h.y, h.angle,
-                    [&h](double u, double v) { return HoleShade(u, v, h.round); });
+                    [&h](double u, double v) { return HoleShade(u, v, h.cross); });
         frames.push_back(f);
     }
     return Strip(frames);

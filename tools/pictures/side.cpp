@@ -68,7 +68,8 @@ QImage DrawSidePiece(int i) {
         case 2:
             House(img, 9, 36, 23, 17);
             Tree(img, 20, 112, 8.5);
-            Tree(img, 8, 140, 8.5);
+            Bush(img, 9, 142);
+            Bush(img, 30, 70);
             break;
         default:
             Tree(img, 21, 40, 8.5);
