@@ -45,7 +45,7 @@ TEST(CellPictures, EveryCellOfTheStoreIsInTheCatalogue) {
 
 // Warp, start and goal cells carry the 23 x 23 tunnel cover over pixels
 // 30..52 of the box, in the picture as in the game.
-bool HasCentreMark(const CellRec& cell) { return (cell.Cellattr & 0x18C) != 0; }
+bool HasCentreMark(const CellRec& cell) { return (cell.Cellattr & (AttrWarp | AttrHook | AttrGoal)) != 0; }
 bool UnderCentreMark(int x, int y) { return x >= 30 && x <= 52 && y >= 30 && y <= 52; }
 
 // Frame k shows the cell turned k quarter turns: the vehicle entering through

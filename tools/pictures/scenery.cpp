@@ -10,6 +10,7 @@
 #include "pictures.h"
 #include "pixfont.h"
 #include "props.h"
+#include "shared/records.h"
 
 namespace qarn::pictures {
 namespace {
@@ -60,8 +61,8 @@ void TunnelMound(QImage& img) {
     FillDisc(img, kC, kC, 9.0, kBlack);
 }
 
-// The crater's rim lies where the rock path's crash dot is (13 pixels from
-// the centre); the tracks run into it.
+// The crater: the tracks run over its maroon rim and down to its floor,
+// which begins just inside the crash dot of the rock path (14 pixels out).
 void CraterRim(QImage& img) { FillDisc(img, kC, kC, 16.5, kMaroon); }
 void CraterFloor(QImage& img) {
     FillDisc(img, kC, kC, 13.6, kRed);
@@ -72,10 +73,10 @@ void CraterFloor(QImage& img) {
 // The WarpPic frame the game draws over the centre of a cell at rotation rot.
 int CoverFrame(int attr, int rot) {
     int f = 0;
-    if ((attr & 0x0C) == 0x04) f = rot % 2 ? 2 : 1;  // east-west passage
-    if ((attr & 0x0C) == 0x08) f = rot % 2 ? 1 : 2;  // north-south passage
-    if (attr & 0x80) f = 3 + rot;                    // start
-    if (attr & 0x100) f = 7 + rot;                   // goal
+    if ((attr & AttrWarp) == AttrWarpEW) f = rot % 2 ? 2 : 1;
+    if ((attr & AttrWarp) == AttrWarpNS) f = rot % 2 ? 1 : 2;
+    if (attr & AttrHook) f = 3 + rot;
+    if (attr & AttrGoal) f = 7 + rot;
     return f;
 }
 
@@ -204,7 +205,7 @@ void DrawSceneryOver(QImage& img, int pic, int frame, int attr,
         CraterFloor(floor);
         Overlay(img, 0, 0, TurnQuarter(floor, frame));
     }
-    if (attr & 0x18C) {
+    if (attr & (AttrWarp | AttrHook | AttrGoal)) {
         const int f = CoverFrame(attr, frame);
         Overlay(img, 30, 30, DrawWarpCovers().copy(23 * f, 0, 23, 23));
     }
