@@ -1,0 +1,166 @@
+// options_test.cpp: the options of the ".INI" and ".DBG" files: defaults,
+// range checks, what is written and what is left alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/engine/game.h"
+#include "game/shell/settings.h"
+#include "support/shell_fixture.h"
+
+namespace qarn::test {
+namespace {
+
+const std::string kFiveSizes = ConfigText({{640, 480, 6, 4},
+                                           {800, 600, 8, 6},
+                                           {1024, 768, 10, 8},
+                                           {1280, 1024, 14, 11},
+                                           {1600, 1200, 18, 13}});
+
+class OptionsTest : public ShellFixture {
+protected:
+    OptionsTest() {
+        dir.Write("QARN.CFG", kFiveSizes);
+        InitState();
+    }
+};
+
+TEST_F(OptionsTest, WithoutSettingsFilesTheDefaultsHold) {
+    LoadOptions(g, sf);
+    EXPECT_EQ(g.opt.OptSound, -1);
+    EXPECT_EQ(g.opt.OptArrow, 1);
+    EXPECT_EQ(g.opt.OptSkill, 0);
+    EXPECT_EQ(g.opt.OptRhtClick, 1);
+    EXPECT_EQ(g.opt.OptDblClick, 3);
+    EXPECT_EQ(g.opt.OptScreen, 0);
+    EXPECT_EQ(g.opt.OptGameFile, "");
+    EXPECT_EQ(g.opt.OptDebug, 0);
+    EXPECT_EQ(g.st.PreStage, 0);
+    EXPECT_EQ(g.st.PreLevel, 0);
+    // Derived from the configuration: the first demo plays game 7, and the
+    // fastest stage interval is the second stage's.
+    EXPECT_EQ(g.st.DemoGameId, 6);
+    EXPECT_EQ(g.cfg.ShuffleBase, 40);
+    EXPECT_EQ(g.st.LowMoveTimer, 90);
+    EXPECT_FALSE(std::filesystem::exists(sf.IniFileName));
+}
+
+struct OptionCase {
+    const char* ini;       // lines of section Setup
+    const char* dbg;       // the ".DBG" file, or nullptr for none
+    std::function<int32_t(const Game&)> field;
+    int32_t expected;
+};
+
+TEST_F(OptionsTest, ValuesAreRangeCheckedAsLoaded) {
+    auto skill = [](const Game& g) { return g.opt.OptSkill; };
+    auto screen = [](const Game& g) { return int32_t(g.opt.OptScreen); };
+    auto rht = [](const Game& g) { return g.opt.OptRhtClick; };
+    auto dbl = [](const Game& g) { return g.opt.OptDblClick; };
+    auto arrow = [](const Game& g) { return g.opt.OptArrow; };
+    auto sound = [](const Game& g) { return g.opt.OptSound; };
+    const char* devMode = "[Debug]\r\nDebug=-1\r\n";
+    const OptionCase cases[] = {
+        {"Skill=7", nullptr, skill, 0},
+        {"Skill=-1", nullptr, skill, 0},
+        {"Skill=3", nullptr, skill, 3},
+        {"Screen=9", nullptr, screen, 0},
+        {"Screen=5", nullptr, screen, 0},   // one past the last of five rows
+        {"Screen=4", nullptr, screen, 4},
+        {"Screen=-2", nullptr, screen, 0},
+        {"Screen=65540", nullptr, screen, 0},  // would wrap to row 4 in 16 bits
+        {"RhtClick=5", nullptr, rht, 0},
+        {"RhtClick=5", devMode, rht, 5},
+        {"RhtClick=5", "[Debug]\r\nDebug=1\r\n", rht, 0},
+        {"RhtClick=2", nullptr, rht, 2},
+        {"DblClick=9", nullptr, dbl, 9},
+        {"Arrow=0", nullptr, arrow, 0},
+        {"Sound=12abc", nullptr, sound, 12},
+        {"Sound=abc", nullptr, sound, 0},
+        {"Sound=", nullptr, sound, -1},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.ini) + (c.dbg ? " with .DBG" : ""));
+        dir.Write("Qarn.INI", std::string("[Setup]\r\n") + c.ini + "\r\n");
+        std::filesystem::remove(sf.DbgFileName);
+        if (c.dbg) dir.Write("Qarn.DBG", c.dbg);
+        LoadOptions(g, sf);
+        EXPECT_EQ(c.field(g), c.expected);
+    }
+}
+
+TEST_F(OptionsTest, SavedOptionsLoadBackUnchanged) {
+    LoadOptions(g, sf);
+    g.opt.OptSound = 0;
+    g.opt.OptArrow = 2;
+    g.opt.OptSkill = 3;
+    g.opt.OptRhtClick = 2;
+    g.opt.OptDblClick = 0;
+    g.opt.OptScreen = 3;
+    g.opt.OptGameFile = "/games/my file.QGM";
+    SaveOptions(g, sf);
+
+    ShellGame fresh;
+    fresh.dir.Write("QARN.CFG", kFiveSizes);
+    std::filesystem::copy_file(sf.IniFileName, fresh.dir / "Qarn.INI");
+    fresh.InitState();
+    LoadOptions(fresh.g, fresh.sf);
+    EXPECT_EQ(fresh.g.opt.OptSound, 0);
+    EXPECT_EQ(fresh.g.opt.OptArrow, 2);
+    EXPECT_EQ(fresh.g.opt.OptSkill, 3);
+    EXPECT_EQ(fresh.g.opt.OptRhtClick, 2);
+    EXPECT_EQ(fresh.g.opt.OptDblClick, 0);
+    EXPECT_EQ(fresh.g.opt.OptScreen, 3);
+    EXPECT_EQ(fresh.g.opt.OptGameFile, "/games/my file.QGM");
+}
+
+TEST_F(OptionsTest, QuotedGameFileKeepsItsBlanks) {
+    dir.Write("Qarn.INI", "[Setup]\r\nGame=\"  a b.QGM \"\r\n");
+    LoadOptions(g, sf);
+    EXPECT_EQ(g.opt.OptGameFile, "  a b.QGM ");
+}
+
+TEST_F(OptionsTest, SavingNeverCreatesTheDeveloperFileButUpdatesIt) {
+    LoadOptions(g, sf);
+    SaveOptions(g, sf);
+    EXPECT_FALSE(std::filesystem::exists(sf.DbgFileName));
+
+    dir.Write("Qarn.DBG", "[Debug]\r\nDebug=-1\r\nOther=1\r\n");
+    LoadOptions(g, sf);
+    g.opt.OptDebug = 5;  // what the game holds is written back
+    SaveOptions(g, sf);
+    EXPECT_EQ(dir.Read("Qarn.DBG"), "[Debug]\r\nDebug=5\r\nOther=1\r\n");
+}
+
+TEST_F(OptionsTest, HandSetSkipKeysSurviveSaving) {
+    dir.Write("Qarn.INI", "[Setup]\r\nSkipSoundError=1\r\nSkipPCValidate=-1\r\n");
+    LoadOptions(g, sf);
+    EXPECT_EQ(g.opt.OptSkipSoundError, 1);
+    EXPECT_EQ(g.opt.OptSkipPCValidate, -1);
+    SaveOptions(g, sf);
+    const std::string ini = dir.Read("Qarn.INI");
+    EXPECT_NE(ini.find("SkipSoundError=1\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("SkipPCValidate=-1\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Sound=-1\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Game=\r\n"), std::string::npos);
+}
+
+TEST_F(OptionsTest, ABrokenConfigurationEndsTheProgramWithCode21) {
+    dir.Write("QARN.CFG", "[Config]\r\n");
+    EXPECT_THROW(LoadOptions(g, sf), ProgramExited);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "構成ファイルエラー 901");
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(OptionsTest, FilesAreNamedAfterTheProgram) {
+    InitProgramState(g, sf, dir.Path(), "MyGame", -1);
+    EXPECT_EQ(sf.IniFileName, dir / "MyGame.INI");
+    EXPECT_EQ(sf.ScoFileName, dir / "MyGame.SCO");
+    EXPECT_EQ(sf.DbgFileName, dir / "MyGame.DBG");
+    EXPECT_EQ(sf.WaveFiles[static_cast<int>(Sound::Splash)], dir / "Splash.wav");
+    EXPECT_EQ(g.opt.SoundDevice, -1);
+}
+
+}  // namespace
+}  // namespace qarn::test

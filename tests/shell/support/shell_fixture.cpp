@@ -1,0 +1,90 @@
+// shell_fixture.cpp: temporary program folders and the fake-host game.
+#include "shell_fixture.h"
+
+#include <QApplication>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace qarn::test {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> serial{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("qarn-shell-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void TempFolder::Write(const std::string& name, const std::string& text) const {
+    std::ofstream(path_ / name, std::ios::binary) << text;
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void TempFolder::CopyProgramData(std::initializer_list<const char*> names) const {
+    for (const char* name : names)
+        std::filesystem::copy_file(std::filesystem::path(QARN_PROGRAM_DIR) / name, path_ / name);
+}
+
+namespace {
+
+// A list line: the values and their check, which joins the file's sum.
+std::string Line(std::initializer_list<int> values, int32_t& sum) {
+    std::string text;
+    int32_t lineSum = 0;
+    for (int v : values) {
+        text += std::to_string(v) + ",";
+        lineSum += v;
+    }
+    const int32_t check = CheckValue(lineSum);
+    sum += check;
+    return text + std::to_string(check);
+}
+
+}  // namespace
+
+std::string ConfigText(std::initializer_list<ScreenRow> screens) {
+    int32_t sum = 0;
+    std::string t = "[Config]\r\n";
+    t += "Config00=" + Line({1, 0, 0, 0}, sum) + "\r\n";
+    t += "Param00=" + Line({150, 150, 0, 5, 0, 0}, sum) + "\r\n";
+    t += "Param01=" + Line({90, 200, 90, 4, 45, 2}, sum) + "\r\n";
+    t += "Speed00=" + Line({0, 1, 1, 1, 1}, sum) + "\r\n";
+    for (int i = 0; i < 4; ++i)
+        t += "Skill0" + std::to_string(i) + "=" + Line({100, 150, 0, -1, -1, 5, 10, 1}, sum) + "\r\n";
+    t += "Demo=" + Line({7, 4, 0, 100, 300, 60, 3, 30, 2}, sum) + "\r\n";
+    int row = 0;
+    for (const ScreenRow& s : screens)
+        t += "Screen0" + std::to_string(row++) + "=" +
+             Line({s.width, s.height, s.cols, s.rows, 100, 100}, sum) + "\r\n";
+    t += "Shuffle=" + Line({40}, sum) + "\r\n";
+    return t + "Check=" + std::to_string(CheckValue(sum)) + "\r\n";
+}
+
+void EnsureQtApp() {
+    static int argc = 1;
+    static char name[] = "test_shell";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+}
+
+ShellGame::ShellGame() : files(host, dir.Path(), "Qarn"), g(host, shell, cfg, cat, files, fig) {
+    shell.game = &g;
+}
+
+void ShellGame::InitState() { InitProgramState(g, sf, dir.Path(), "Qarn", 0); }
+
+}  // namespace qarn::test

@@ -1,0 +1,69 @@
+// shell_fixture.h: a game on the fake host and fake shell, in a program
+// folder of its own, for the shell's rules that need no window; and the
+// Qt application the window tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "engine/support/fake_shell.h"
+#include "fakes/fake_host.h"
+#include "game/engine/game.h"
+#include "game/shell/settings.h"
+
+namespace qarn::test {
+
+// A new empty folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    void Write(const std::string& name, const std::string& text) const;
+    std::string Read(const std::string& name) const;
+    // Copies files of the program folder that the build made.
+    void CopyProgramData(std::initializer_list<const char*> names) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A good "QARN.CFG" with check values computed: one level, two stages (base
+// intervals 150 and 90), the four skills, the demo from game 7, and the
+// window sizes given as (screen width, screen height, columns, rows).
+struct ScreenRow {
+    int width, height, cols, rows;
+};
+std::string ConfigText(std::initializer_list<ScreenRow> screens);
+
+// One QApplication for the whole test program, made on first use.
+void EnsureQtApp();
+
+// A game whose shell rules a test drives by hand.
+struct ShellGame {
+    ShellGame();
+
+    // InitProgramState for the folder, the program named "Qarn".
+    void InitState();
+
+    TempFolder dir;
+    FakeHost host;
+    FakeShell shell;
+    Config cfg;
+    Catalogues cat;
+    RecordFiles files;
+    Figure fig;
+    Game g;
+    ShellFiles sf;
+};
+
+class ShellFixture : public ::testing::Test, public ShellGame {};
+
+}  // namespace qarn::test
