@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct RecordCase {
     int32_t timeOut;
     int16_t shuffleCount;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class StartRecord : public FlowFixture, public ::testing::WithParamInterface<RecordCase> {};
 
@@ -157,6 +160,8 @@ struct StopCase {
     int32_t cleared, score, tenth;
     bool offered;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class StopScore : public FlowFixture, public ::testing::WithParamInterface<StopCase> {};
 

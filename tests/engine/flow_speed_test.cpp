@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "game/engine/game.h"
@@ -77,6 +78,8 @@ struct ActionCase {
     std::function<void(Game&)> action;
     int32_t to;
 };
+
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 
 class SpeedAction : public Speed, public ::testing::WithParamInterface<ActionCase> {};
 

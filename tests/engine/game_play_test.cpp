@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct CrashCase {
     std::function<void(GameRec&)> edit;
     int16_t crashBoxX;  // the box the vehicle failed to run into, on row 0
 };
+
+void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.name; }
 
 class GameCrash : public GamePlay, public ::testing::WithParamInterface<CrashCase> {};
 
@@ -113,6 +116,8 @@ struct OwnBoxCase {
     int16_t slideOwnBox;  // SkillParam column 4
     bool slides;
 };
+
+void PrintTo(const OwnBoxCase& c, std::ostream* os) { *os << c.name; }
 
 class GameOwnBox : public GamePlay, public ::testing::WithParamInterface<OwnBoxCase> {};
 
