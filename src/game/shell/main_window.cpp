@@ -174,6 +174,10 @@ void GameWindow::CentreOnScreen() {
 }
 
 void GameWindow::ShowTitle() {
+    // The start-up lays the window out before it loads the picture store, so
+    // the first layout has no title to show: the title first appears when
+    // the first demo ends.
+    if (g_.fig.TitlePic.Empty()) return;
     // Centred over the client area as the layout sizes it.
     const int clientW = g_.pics.BasePic.Width() + kPanelWidth;
     const int clientH = g_.pics.BasePic.Height();

@@ -1,0 +1,212 @@
+// window_test.cpp: the real window on the program folder's data: start-up,
+// the Start item, keys and mouse reaching the engine, the exit routine.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <ctime>
+
+#include "game/engine/board.h"
+#include "game/engine/game.h"
+#include "game/shell/main_window.h"
+#include "game/shell/program.h"
+#include "support/quick_host.h"
+#include "support/shell_fixture.h"
+
+namespace qarn::test {
+namespace {
+
+bool BoxAllBlack(const Surface& pic, int x, int y) {
+    for (int py = BoxTop(y); py < BoxTop(y) + 81; ++py)
+        for (int px = BoxLeft(x); px < BoxLeft(x) + 81; ++px)
+            if ((pic.Pixel(px, py) & 0xFFFFFFu) != 0) return false;
+    return true;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        EnsureQtApp();
+        dir.CopyProgramData({"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
+    }
+
+    GameProgram& Start(QStringList args = {}) {
+        program = std::make_unique<GameProgram>(host, dir.Path(), "Qarn", args);
+        program->StartUp();
+        return *program;
+    }
+    Game& G() { return program->TheGame(); }
+    QWidget* View(Picture p) { return program->Window().PictureWidget(p); }
+
+    // Runs loop passes until the game leaves the idle mode.
+    void RunUntilPlaying() {
+        for (int i = 0; i < 50 && G().st.GameMode == ModeIdle; ++i) program->LoopPass(0);
+        ASSERT_NE(G().st.GameMode, ModeIdle);
+    }
+
+    void SendKey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, mods);
+        QCoreApplication::sendEvent(View(Picture::Base), &press);
+    }
+
+    void SendMouse(QEvent::Type type, Picture pic, QPointF at, Qt::MouseButton button) {
+        QMouseEvent e(type, at, at, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(View(pic), &e);
+    }
+
+    TempFolder dir;
+    QuickHost host;
+    std::unique_ptr<GameProgram> program;
+};
+
+TEST_F(WindowTest, StartDrawsTheBoardOnScreen) {
+    Start();
+    ASSERT_TRUE(program->Window().isVisible());
+    // Laid out before the picture store is loaded: no title yet.
+    EXPECT_FALSE(View(Picture::Title)->isVisible());
+    EXPECT_TRUE(BoxAllBlack(G().pics.BasePic, 0, 0));
+    EXPECT_EQ(program->Window().windowTitle(), "Qarn  ");
+
+    program->Window().StartAction()->trigger();
+    EXPECT_EQ(G().st.GameRequest, RequestNextGame);
+    RunUntilPlaying();
+    EXPECT_EQ(G().st.GameRequest, RequestNone);
+    EXPECT_EQ(G().st.DemoMode, 0);
+    EXPECT_FALSE(View(Picture::Title)->isVisible());
+    EXPECT_FALSE(BoxAllBlack(G().pics.BasePic, 0, 0));
+
+    // The widget shows the picture's own pixels.
+    const QImage shown = View(Picture::Base)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int x = BoxLeft(0) + 40, y = BoxTop(0) + 40;
+    EXPECT_EQ(shown.pixel(x, y) | kOpaque, G().pics.BasePic.Pixel(x, y) | kOpaque);
+    EXPECT_EQ(View(Picture::Base)->geometry(), QRect(83, 0, 692, 506));
+    EXPECT_EQ(View(Picture::Next)->geometry(), QRect(0, 0, 83, 506));
+}
+
+TEST_F(WindowTest, TheTitleIsCentredInFrontOfTheBoard) {
+    Start();
+    G().shell.ShowTitle();  // as at the end of a demo
+    QWidget* title = View(Picture::Title);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->geometry(), QRect((775 - 240) / 2 + 1, (506 - 120) / 2, 240, 120));
+    const QImage all = program->Window().centralWidget()->grab().toImage();
+    const QPoint at = title->geometry().topLeft() + QPoint(120, 20);
+    EXPECT_EQ(all.pixel(at) | kOpaque, G().fig.TitlePic.Pixel(120, 20) | kOpaque);
+    G().shell.HideTitle();
+    EXPECT_FALSE(title->isVisible());
+}
+
+TEST_F(WindowTest, KeysGoToTheEngineAndShortcutsRecheckTheMenu) {
+    Start();
+    program->Window().StartAction()->trigger();
+    RunUntilPlaying();
+    const int32_t interval = G().st.MoveTimer_Interval;
+    SendKey(Qt::Key_Space);
+    EXPECT_LT(G().st.MoveTimer_Interval, interval);
+    // Ctrl+G while the player plays: Start is disabled, nothing is requested.
+    SendKey(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(G().st.GameRequest, RequestNone);
+    SendKey(Qt::Key_Return);
+    EXPECT_EQ(G().st.MoveTimer_Interval, 0);
+    // Ctrl+S stops the game.
+    SendKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(G().st.GameMode, ModeIdle);
+    SendKey(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(G().st.GameRequest, RequestNextGame);
+}
+
+TEST_F(WindowTest, AClickSlidesABoxAndADoubleClickIsNoSecondClick) {
+    Start();
+    program->Window().StartAction()->trigger();
+    RunUntilPlaying();
+    Game& g = G();
+    const int16_t bx = g.board.BlankX, by = g.board.BlankY;
+    const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+    int nx = -1, ny = -1;
+    for (int i = 0; i < 4; ++i) {
+        const int x = bx + dx[i], y = by + dy[i];
+        if (x < 0 || y < 0 || x >= g.board.NumBoxX || y >= g.board.NumBoxY) continue;
+        const int16_t cell = g.board.WorkGame.Box[x][y].Cell;
+        if (g.cat.CellDim[cell].Cellattr & AttrFixed) continue;
+        nx = x;
+        ny = y;
+        break;
+    }
+    ASSERT_GE(nx, 0) << "the blank box has no movable neighbour";
+    const QPointF centre(BoxLeft(nx) + 40.5, BoxTop(ny) + 40.5);
+    SendMouse(QEvent::MouseButtonPress, Picture::Base, centre, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, Picture::Base, centre, Qt::LeftButton);
+    EXPECT_EQ(g.board.BlankX, nx);
+    EXPECT_EQ(g.board.BlankY, ny);
+
+    // The second press of a double click on the old blank's neighbour would
+    // slide it back if it were taken as a press.
+    const QPointF back(BoxLeft(bx) + 40.5, BoxTop(by) + 40.5);
+    g.opt.OptDblClick = 3;
+    SendMouse(QEvent::MouseButtonDblClick, Picture::Base, back, Qt::LeftButton);
+    EXPECT_EQ(g.board.BlankX, nx);
+    EXPECT_EQ(g.board.BlankY, ny);
+    EXPECT_EQ(g.st.MoveTimer_Interval, 0);  // the double-click action: spurt
+}
+
+TEST_F(WindowTest, TestRunPlaysTheEditorsFileAndDeletesItAtExit) {
+    std::filesystem::copy_file(dir / "GAME.DAT", dir / "$$TEMP$$.QG$");
+    Start({"/T"});
+    EXPECT_TRUE(program->TestMode());
+    EXPECT_EQ(program->Window().windowTitle(), "Qarn  (*TEST*)  ");
+    EXPECT_THROW(G().shell.ExitProgram(""), ProcessExited);
+    EXPECT_FALSE(G().files.GameFileOpen());
+    EXPECT_FALSE(std::filesystem::exists(dir / "$$TEMP$$.QG$"));
+}
+
+TEST_F(WindowTest, DeveloperModeKeepsTheTestFile) {
+    std::filesystem::copy_file(dir / "GAME.DAT", dir / "$$TEMP$$.QG$");
+    dir.Write("Qarn.DBG", "[Debug]\r\nDebug=-1\r\n");
+    Start({"/T"});
+    EXPECT_THROW(G().shell.ExitProgram(""), ProcessExited);
+    EXPECT_TRUE(std::filesystem::exists(dir / "$$TEMP$$.QG$"));
+}
+
+TEST_F(WindowTest, OnlyExactlySlashTIsATestRun) {
+    for (const QStringList& args : {QStringList{"/T", "x"}, QStringList{"/T "},
+                                    QStringList{"/t"}}) {
+        Start(args);
+        EXPECT_FALSE(program->TestMode());
+        EXPECT_EQ(G().st.GameFileTitle, "");
+        program.reset();
+    }
+}
+
+TEST_F(WindowTest, AMissingGameFileIsReportedAndTheDefaultPlayed) {
+    dir.Write("Qarn.INI", "[Setup]\r\nGame=/no/such/folder/MINE.QGM\r\n");
+    Start();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "/no/such/folder/MINE.QGM\r\nこのファイルが見つかりません。");
+    EXPECT_EQ(G().opt.OptGameFile, "");
+    EXPECT_EQ(G().st.GameFileTitle, "");
+    EXPECT_TRUE(G().files.GameFileOpen());
+    // The settings keep the name until the options are saved.
+    EXPECT_NE(dir.Read("Qarn.INI").find("MINE.QGM"), std::string::npos);
+}
+
+TEST_F(WindowTest, AUserGameFileIsNamedInTheCaption) {
+    std::filesystem::copy_file(dir / "GAME.DAT", dir / "Mine.QGM");
+    dir.Write("Qarn.INI", "[Setup]\r\nGame=" + (dir / "Mine.QGM").string() + "\r\n");
+    Start();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(program->Window().windowTitle(), "Qarn  (Mine.QGM)  ");
+}
+
+TEST_F(WindowTest, AnIdleGameWaitsWithoutSpinning) {
+    Start();
+    const std::clock_t cpu = std::clock();
+    program->LoopPass(300);
+    const double used = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    EXPECT_LT(used, 0.15) << "the loop used the processor while nothing was due";
+}
+
+}  // namespace
+}  // namespace qarn::test
