@@ -59,7 +59,7 @@ void GameTimerTick(Game& g) {
         }
         if (g.st.GameMode == ModeRunning) DemoAutoMove(g);
     } else if (g.st.TimeOutCount <= 0) {
-        ShowMessage(g, 2);
+        ShowMessage(g, BannerTimeUp);
         StopGame(g);
         return;
     }

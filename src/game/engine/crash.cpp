@@ -40,7 +40,7 @@ void CrashVehicle(Game& g) {
     }
     if (g.st.DemoMode == 0) {
         g.host.Pause(500);
-        ShowMessage(g, 1);
+        ShowMessage(g, BannerGameOver);
     }
     StopGame(g);
 }

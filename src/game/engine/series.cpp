@@ -104,7 +104,7 @@ void StageClear(Game& g) {
         StopGame(g);
         return;
     }
-    ShowMessage(g, 0);
+    ShowMessage(g, BannerGoal);
     AddTimeBonus(g);
     g.host.Pause(1000);
     g.st.GameMode = ModeIdle;

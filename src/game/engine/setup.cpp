@@ -34,7 +34,7 @@ bool ReadGame(Game& g, const GameParam& p) {
     g.files.GetGameRec(p.GameId, g.board.WorkGame);
     if (g.files.GameMissing == 0) return true;
     if (!IsDemo(g)) {
-        ShowMessage(g, 3);
+        ShowMessage(g, BannerFinish);
         StopGame(g);
         return false;
     }
