@@ -145,8 +145,22 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         RunShortcut(key->key());
         return true;
     }
+    if (key->modifiers().testFlag(Qt::AltModifier) && OpenMenuByMnemonic(key->key())) return true;
     if (const int16_t vk = VirtualKeyOf(key->key()); vk != 0) KeyAction(g_, vk);
     return true;
+}
+
+bool GameWindow::OpenMenuByMnemonic(int qtKey) {
+    // Qt's shortcut map opens a menu on Alt and its underlined letter before
+    // the key is delivered; when the window is not the active one for it
+    // (no window manager) the key arrives here instead.
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(qtKey)));
+    for (QAction* menu : menuBar()->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) != pressed) continue;
+        menuBar()->setActiveAction(menu);
+        return true;
+    }
+    return false;
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -52,6 +52,8 @@ private:
     // Runs a Game menu item when the enabling, computed afresh, allows it.
     void RunItem(QAction* item, void (*work)(Game&));
     void RunShortcut(int qtKey);
+    // Opens the menu whose underlined letter is qtKey; false when none has it.
+    bool OpenMenuByMnemonic(int qtKey);
     QWidget* Client() const;
 
     Game& g_;
