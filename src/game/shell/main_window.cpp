@@ -62,8 +62,6 @@ GameWindow::GameWindow(Game& g, const ShellFiles& files, bool testMode)
 
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
 
-QWidget* GameWindow::Client() const { return centralWidget(); }
-
 QWidget* GameWindow::PictureWidget(Picture pic) {
     switch (pic) {
         case Picture::Base: return base_;

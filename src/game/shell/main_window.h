@@ -54,7 +54,6 @@ private:
     void RunShortcut(int qtKey);
     // Opens the menu whose underlined letter is qtKey; false when none has it.
     bool OpenMenuByMnemonic(int qtKey);
-    QWidget* Client() const;
 
     Game& g_;
     const ShellFiles& files_;

@@ -109,7 +109,8 @@ void LoadOptions(Game& g, const ShellFiles& files) {
     g.opt.OptDebug = FileExists(files.DbgFileName)
                          ? GetPrivateProfileInt(kDebug, "Debug", 0, files.DbgFileName)
                          : 0;
-    // Outside developer mode only the player's right-click actions exist.
+    // Outside developer mode only the player's right-click actions exist (and
+    // the developer menus, once the window has them, are hidden).
     if (g.opt.OptDebug != -1 && (g.opt.OptRhtClick < 0 || g.opt.OptRhtClick > 3))
         g.opt.OptRhtClick = 0;
 
