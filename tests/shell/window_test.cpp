@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <ctime>
 
 #include "game/engine/board.h"
@@ -198,6 +199,14 @@ TEST_F(WindowTest, AUserGameFileIsNamedInTheCaption) {
     Start();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(program->Window().windowTitle(), "Qarn  (Mine.QGM)  ");
+}
+
+TEST_F(WindowTest, TheLoopDeletesWhatWasGivenUpWithDeleteLater) {
+    Start();
+    QPointer<QObject> gone = new QObject;
+    gone->deleteLater();
+    program->LoopPass(0);
+    EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(WindowTest, AnIdleGameWaitsWithoutSpinning) {

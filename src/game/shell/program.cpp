@@ -124,6 +124,9 @@ void GameProgram::LoadPictures() {
 
 void GameProgram::LoopPass(int maxWaitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Without an event loop of Qt's own running, objects that Qt (or a
+    // widget) gave up with deleteLater() are deleted here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RunLoopPass(*g_);
     // Never spin: sleep until an event comes or the next step is due.
     int32_t wait = MsUntilNextMove(*g_);
