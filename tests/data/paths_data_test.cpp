@@ -1,6 +1,7 @@
 // paths_data_test.cpp: the built "PATH.DAT": shapes, headings and the flags the engine relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -173,6 +174,44 @@ TEST(PathFile, BrokenPathsAreTheStartOfTheirWholeFormEndingInACrash) {
         // whole form meets the crash further on, before the middle.
         EXPECT_GE(b.PathLen - 1, w.PathLen / 4);
         EXPECT_LT(b.PathLen - 1, w.PathMid + 1);
+    }
+}
+
+// A bomb in the first quarter of a path switches the vehicle to the broken
+// path at the same dot index: every path a break map sends there must share
+// its track, and the crash dot must lie beyond the first quarter, or the
+// vehicle would run off a path without exit.
+TEST(PathFile, EveryPathABombBreaksMeetsTheCrashOnItsOwnTrack) {
+    const struct {
+        int broken;
+        std::vector<int> whole;
+    } maps[] = {{10, {1, 2, 3, 6, 7, 8, 9, 14, 17, 18}}, {11, {4, 15}}, {12, {5, 16}}};
+    for (const auto& map : maps) {
+        const PathRec& b = P(map.broken);
+        for (int n : map.whole) {
+            const PathRec& w = P(n);
+            SCOPED_TRACE(n);
+            EXPECT_GE(b.PathLen - 1, w.PathLen / 4);
+            for (int i = 0; i < std::min<int>(b.PathLen, w.PathLen); ++i) {
+                EXPECT_EQ(b.Dot[i].Xx, w.Dot[i].Xx) << "dot " << i;
+                EXPECT_EQ(b.Dot[i].Yy, w.Dot[i].Yy) << "dot " << i;
+            }
+        }
+    }
+}
+
+// The game makes a dead-end twin of every path with an exit: no exit and a
+// crash flag five dots before the end. A rock that rolls onto a twin must
+// meet that crash, not skip it inside a run of skip flags.
+TEST(PathFile, DeadEndTwinsStopEveryRockBeforeTheirEnd) {
+    for (int n = 1; n <= 19; ++n) {
+        PathRec twin = P(n);
+        if (twin.PathDir == -1) continue;
+        twin.PathDir = -1;
+        twin.Dot[std::max(twin.PathLen - 5, 0)].Flag = 1;
+        const int stop = RockStop(twin, 1);
+        EXPECT_NE(stop, -1) << n;
+        EXPECT_LT(stop, twin.PathLen) << n;
     }
 }
 
