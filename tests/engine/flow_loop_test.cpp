@@ -69,6 +69,16 @@ TEST_F(MoveClock, TimeUntilTheNextStepLetsTheLoopWaitInsteadOfSpinning) {
     EXPECT_EQ(MsUntilNextMove(g), -1);  // only an event can bring work
 }
 
+TEST_F(MoveClock, WaitAfterTheLongestGapStaysInRange) {
+    // 2^31 ms since the last step reads as the most negative time: no step
+    // is due, and the wait must not overflow.
+    OnOpeningTrack(40, 0);
+    host.now = 0x80000000u;
+    EXPECT_EQ(MsUntilNextMove(g), INT32_MAX);
+    host.now = 0x7FFFFFFFu;  // the longest positive gap: due at once
+    EXPECT_EQ(MsUntilNextMove(g), 0);
+}
+
 // Steps on the board are measured; the period sum starts with the third.
 TEST_F(MoveClock, StepsOnTheBoardAreMeasuredAndCheckedEveryFifty) {
     StartSeriesOn(RouteGame());

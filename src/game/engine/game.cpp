@@ -93,7 +93,10 @@ int32_t MsUntilNextMove(Game& g) {
     if (g.st.GameRequest != RequestNone) return 0;
     if (g.st.MoveTimer_Enabled == 0) return -1;
     const int32_t elapsed = SinceLastMove(g, g.host.TickCount());
-    return std::max<int32_t>(MovePeriod(g) - elapsed, 0);
+    // A negative time (a gap of 2^31 ms or more) makes the wait longer than
+    // 32 bits hold: take it in 64 bits and keep it in range.
+    const int64_t wait = int64_t(MovePeriod(g)) - elapsed;
+    return static_cast<int32_t>(std::clamp<int64_t>(wait, 0, INT32_MAX));
 }
 
 }  // namespace qarn
