@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/data_loader.h"
 #include "game/engine/game.h"
 #include "game/engine/loop.h"
 #include "game/engine/series.h"
@@ -79,21 +80,17 @@ struct Bench {
     Snapshot start;
 
     Bench() {
-        if (cfg.LoadCfgFile(QARN_PROGRAM_DIR) != 0) Fail("QARN.CFG");
+        LoadEngineConfig(g);
         const std::string error = LoadFigure(fig);
         if (!error.empty()) Fail(error.c_str());
         files.OpenGameFile(0, "");
-        cat.LoadPathDim(files);
-        cat.LoadCellDim(files);
-        g.board.SaveNumCellDim = cat.NumCellDim;
-        g.st.DemoGameId = static_cast<int16_t>(cfg.DemoParam[0] - 1);
         g.opt.SoundDevice = 0;
         g.board.NumBoxX = 18;
         g.board.NumBoxY = 13;
         g.pics.BasePic = Surface(81 * 18 + 44, 81 * 13 + 20);
         g.pics.DarkPic = Surface(81 * 18 + 44, 81 * 13 + 20);
         g.pics.NextPic = Surface(83, 81 * 13 + 20);
-        BuildTracks(g);
+        LoadEngineTables(g);
         StartDemoGame(g);
         // Run the opening track; the first step on the board is the start.
         while (g.st.GameMode == ModeOpening) Step();

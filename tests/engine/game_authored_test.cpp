@@ -17,14 +17,7 @@ namespace {
 
 class AuthoredGames : public EngineFixture {
 protected:
-    AuthoredGames() : EngineFixture(QARN_PROGRAM_DIR) {
-        if (cfg.LoadCfgFile(folder) != 0) return;
-        files.OpenGameFile(0, "");
-        cat.LoadPathDim(files);
-        cat.LoadCellDim(files);
-        g.board.SaveNumCellDim = cat.NumCellDim;
-        SetBoardSize(cfg.ScreenSize[0][2], cfg.ScreenSize[0][3]);
-    }
+    AuthoredGames() : EngineFixture(QARN_PROGRAM_DIR) { LoadProgramData(0); }
 };
 
 // Move steps only: no one-second clock, so no demo slides and no time limit.
@@ -32,7 +25,6 @@ protected:
 // random, so a game may end in a crash as well as at its goal; either way it
 // must end, and without a fatal report (which would throw here).
 TEST_F(AuthoredGames, EveryGameRunsToAnEndOnItsStoredBoard) {
-    ASSERT_EQ(cfg.LoadCfgFile(folder), 0);
     ASSERT_GT(files.GameRecCount, 0);
     std::vector<std::string> endless;
     int goals = 0;

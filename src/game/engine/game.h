@@ -148,7 +148,9 @@ struct RockRec {
     int16_t RollY = 0;
 };
 
-// Hazard rates and the little of the hazards' state that the game flow reads.
+// Hazard rates and state: the plane (plane.cpp), the falling bomb
+// (bombs.cpp) and the rock slots (rocks.cpp). Sliding, erasing and the dump
+// read the sprite places too.
 struct HazardState {
     int16_t NightMode = 0;
     int16_t LightLevel = 0;
@@ -156,20 +158,55 @@ struct HazardState {
     int16_t BombRate = 0;
     int16_t RockRate = 0;
     int16_t RockLimit = 0;
+    // The plane: 0 none, 1 flying east, 2 flying west; FlyMiddle 0 for a
+    // corner flight, 1 for a mid-edge flight.
     int16_t PlaneMode = 0;
-    int16_t BombGoOn = 0;
-    int16_t RockMode = 0;
-    std::array<int16_t, 4> RockSts{};
-    // Sprite places that erasing, sliding and turning read (the plane, bomb
-    // and rock modules write them).
-    int16_t PlaneX = 0;
-    int16_t PlaneY = 0;
+    int16_t FlyMiddle = 0;
     int16_t CurFlyX = 0;
     int16_t CurFlyY = 0;
+    int16_t CurFlyDot = 0;
+    int16_t PlaneX = 0;
+    int16_t PlaneY = 0;
+    // The last dropped bomb.
+    int16_t BombGoOn = 0;
+    int16_t CurBombPoint = 0;
     int16_t BombX = 0;
     int16_t BombY = 0;
-    int16_t CurBombPoint = 0;
+    // Rock slots: RockSts 0 free, 1 rolling, 2..4 crashing.
+    int16_t RockMode = 0;
+    std::array<int16_t, 4> RockSts{};
     std::array<RockRec, 4> CurRock{};
+};
+
+// A pixel inside a box, from its top-left corner.
+struct PointRec {
+    int16_t PointX = 0;
+    int16_t PointY = 0;
+};
+
+// One row of the flight table: what happens at a dot of the plane's flight.
+struct BombDotRec {
+    int16_t EventFlag = 0;
+    int16_t DropFlag = 0;
+    int16_t BombFrame = 0;
+    int16_t GoOnAfter = 0;
+    int16_t PointRD = 0;  // bomb point hit in a right corner flight
+    int16_t PointLD = 0;  // left corner flight
+    int16_t PointRB = 0;  // right mid-edge flight
+    int16_t PointLB = 0;  // left mid-edge flight
+};
+
+constexpr int kFlightDots = 81;
+constexpr int kBombPoints = 13;
+constexpr int kFallMarks = 7;
+
+// Tables built once at start-up (InitBombTables, InitFallTables).
+struct HazardTables {
+    std::array<BombDotRec, kFlightDots> BombDots{};
+    std::array<PointRec, kBombPoints> BombOffset{};
+    std::array<int32_t, kBombPoints> BombMask{};
+    std::array<PointRec, kFallMarks> FallOffset{};
+    std::array<int32_t, kFallMarks> FallMask{};
 };
 
 // One dot of a side track, on BasePic.
@@ -224,6 +261,7 @@ struct Game {
     BoardState board;
     VehicleState veh;
     HazardState hz;
+    HazardTables tab;
     PanelState panel;
     SideTracks trk;
     Pictures pics;

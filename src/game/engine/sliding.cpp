@@ -3,6 +3,7 @@
 
 #include "game/engine/board.h"
 #include "game/engine/counters.h"
+#include "game/engine/crumbling.h"
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
 #include "game/engine/sounds.h"
@@ -116,9 +117,7 @@ void RotateBox(Game& g, int16_t x, int16_t y) {
     DrawBox(g, x, y);
     SetMarshState(g, x, y, 1);
     DrawBoxMark(g, x, y);
-    if (box.BoxAttr & FallBits) {
-        // Crumbling paths: RotateFallMarks(g, cell, x, y) turns and redraws the marks.
-    }
+    if (box.BoxAttr & FallBits) RotateFallMarks(g, x, y);
     if (box.BoxAttr & BombBits) {
         // Bombs: RotateBombMarks(g, cell, x, y) turns and redraws the craters.
     }

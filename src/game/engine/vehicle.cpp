@@ -7,6 +7,7 @@
 
 #include "game/engine/board.h"
 #include "game/engine/crash.h"
+#include "game/engine/crumbling.h"
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
 #include "game/engine/night.h"
@@ -16,6 +17,7 @@
 #include "game/engine/sprites.h"
 #include "game/engine/tracks.h"
 #include "platform/numbers.h"
+#include "shared/dot_flags.h"
 
 namespace qarn {
 
@@ -69,29 +71,24 @@ bool MarshDot(Game& g, uint8_t flag, uint8_t heading, int16_t n) {
     VehicleState& v = g.veh;
     BoxRec& box = g.board.WorkGame.Box[v.CurBoxX][v.CurBoxY];
     const int32_t s = box.BoxAttr & MarshBits;
-    const bool oneWay = s == 1 || s == 2;
+    const bool oneWay = s == MarshEastWest || s == MarshNorthSouth;
     switch (flag) {
-        case 4:
-            return (s == 1 && (v.CurEntDir == 1 || v.CurEntDir == 3)) ||
-                   (s == 2 && (v.CurEntDir == 0 || v.CurEntDir == 2));
-        case 6:
+        case DotMarshCheck:
+            return MarshBlocks(s, v.CurEntDir);
+        case DotMarshOneWay:
             if (oneWay) DrawMarsh(g, v.CurBoxX, v.CurBoxY, 3);
             return false;
-        case 7:
-            if (s == 0) {
+        case DotMarshSwitch:
+            if (s == MarshOpen) {
                 DrawMarsh(g, v.CurBoxX, v.CurBoxY, 0);
             } else if (oneWay) {
-                // The marsh takes the axis of the vehicle's heading; a
-                // diagonal heading opens it both ways.
-                const int32_t t = heading == 0 || heading == 8    ? 1
-                                  : heading == 4 || heading == 12 ? 2
-                                                                  : 0;
+                const int32_t t = MarshAxisOfHeading(heading);
                 DrawMarsh(g, v.CurBoxX, v.CurBoxY, t);
                 box.BoxAttr = (box.BoxAttr & ~MarshBits) | t;
             }
             return false;
-        case 8:
-            if (s == 0 && n == 0) DrawMarsh(g, v.CurBoxX, v.CurBoxY, heading % 4 + 4);
+        case DotMarshOpen:
+            if (s == MarshOpen && n == 0) DrawMarsh(g, v.CurBoxX, v.CurBoxY, heading % 4 + 4);
             return false;
         default:
             return false;
@@ -118,23 +115,23 @@ int16_t RunVehicleDot(Game& g, int16_t& n) {
     uint8_t h = 0, flag = 0;
     if (!VehicleDot(g, x, y, h, flag)) return RunGoOn;
     switch (flag) {
-        case 1:
-        case 9:
+        case DotCrash:
+        case DotCrashVehicle:
             return RunCrashDot;
-        case 2:
+        case DotWarp:
             WarpVehicle(g, n);
             if (n == 0) DrawBoxMark(g, v.CurBoxX, v.CurBoxY);
             return RunGoOn;
-        case 4:
-        case 6:
-        case 7:
-        case 8:
+        case DotMarshCheck:
+        case DotMarshOneWay:
+        case DotMarshSwitch:
+        case DotMarshOpen:
             if (MarshDot(g, flag, h, n)) return RunCrashDot;
             break;
-        case 13:
-            // Crumbling paths: MakeFall(g) collapses the path behind the vehicle.
+        case DotCollapse:
+            MakeFall(g);
             break;
-        case 15:
+        case DotGoal:
             StageClear(g);
             return RunGoal;
         default:
@@ -142,7 +139,7 @@ int16_t RunVehicleDot(Game& g, int16_t& n) {
     }
     if (n != 0) return RunGoOn;
     DrawVehicle(g, x, y, h);
-    if (flag == 3 || flag == 14) DrawBoxMark(g, v.CurBoxX, v.CurBoxY);
+    if (flag == DotHidden || flag == DotHiddenCentre) DrawBoxMark(g, v.CurBoxX, v.CurBoxY);
     return RunGoOn;
 }
 

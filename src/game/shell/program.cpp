@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <system_error>
 
+#include "game/engine/data_loader.h"
 #include "game/engine/layout.h"
 #include "game/engine/loop.h"
 #include "game/engine/tracks.h"
@@ -68,14 +69,7 @@ void GameProgram::StartUp() {
     ApplyScreenSize();
     records_->OpenGameFile(0, gameFile);
     LoadPictures();
-    cat_->LoadPathDim(*records_);
-    cat_->LoadCellDim(*records_);
-    g.board.SaveNumCellDim = cat_->NumCellDim;
-    // Dead-end twins (MakeDeadEndPaths) set NumPathDim here once the hazards
-    // exist; until then it stays as loaded.
-    BuildTracks(g);
-    // The bomb, fall and direction tables (InitBombTables, InitFallTables,
-    // InitDirTables) are built here once the hazards exist.
+    LoadEngineTables(g);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     host_.Seed(static_cast<uint32_t>(now) ^ static_cast<uint32_t>(now >> 32));
     EnterIdle(g);

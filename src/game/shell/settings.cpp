@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "game/engine/data_loader.h"
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
 #include "game/shell/restart.h"
@@ -33,14 +34,6 @@ int32_t ReadInt(const char* key, int32_t def, const std::filesystem::path& ini) 
 
 void WriteInt(const char* section, const char* key, int32_t v, const std::filesystem::path& f) {
     WritePrivateProfileString(section, key, std::to_string(v), f);
-}
-
-// The smallest base interval of all stages, from one hour down.
-int32_t LowestStageInterval(const Config& cfg) {
-    int32_t low = 3600000;
-    for (int i = 0; i < cfg.StageParamLine && i < static_cast<int>(cfg.StageParam.size()); ++i)
-        if (cfg.StageParam[i][0] < low) low = cfg.StageParam[i][0];
-    return low;
 }
 
 }  // namespace
@@ -81,11 +74,7 @@ void InitProgramState(Game& g, ShellFiles& files, const std::filesystem::path& f
 }
 
 void LoadOptions(Game& g, const ShellFiles& files) {
-    if (int16_t r = g.cfg.LoadCfgFile(files.ProgramDir); r != 0) FatalError(g, FatalConfig, r);
-
-    g.st.DemoGameId = static_cast<int16_t>(g.cfg.DemoParam[0] - 1);
-    g.cfg.ShuffleBase = g.cfg.ShuffleParam[0];
-    g.st.LowMoveTimer = LowestStageInterval(g.cfg);
+    LoadEngineConfig(g);
 
     const auto& ini = files.IniFileName;
     g.opt.OptSound = ReadInt("Sound", -1, ini);

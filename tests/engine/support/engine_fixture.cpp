@@ -7,7 +7,11 @@
 
 #include <unistd.h>
 
+#include "game/engine/crumbling.h"
+#include "game/engine/data_loader.h"
+#include "game/engine/flight_table.h"
 #include "game/engine/tracks.h"
+#include "game/engine/twins.h"
 
 namespace qarn::test {
 
@@ -48,7 +52,18 @@ EngineFixture::EngineFixture(std::filesystem::path programFolder)
     g.opt.SoundDevice = -1;
     SetMagic(g.board.WorkGame.GameHdr, "GaV2");
     SetBoardSize(8, 6);
+    InitBombTables(g);
+    InitFallTables(g);
 }
+
+void EngineFixture::LoadProgramData(int16_t screenRow) {
+    LoadEngineConfig(g);
+    files.OpenGameFile(0, "");
+    SetBoardSize(cfg.ScreenSize[screenRow][2], cfg.ScreenSize[screenRow][3]);
+    LoadEngineTables(g);
+}
+
+void EngineFixture::MakeTwins() { cat.NumPathDim = MakeDeadEndPaths(cat); }
 
 EngineFixture::~EngineFixture() {
     if (!ownsFolder) return;

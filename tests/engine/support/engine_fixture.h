@@ -43,6 +43,13 @@ protected:
     // all black, and the side tracks built for them.
     void SetBoardSize(int16_t cols, int16_t rows);
 
+    // The program folder's configuration, default game file, catalogues and
+    // tables, loaded as the game loads them, for the board of ScreenSize row
+    // `screenRow`. A broken file is a fatal report, which throws here.
+    void LoadProgramData(int16_t screenRow);
+    // The dead-end twins of the hand-made paths (NumPathDim raised).
+    void MakeTwins();
+
     // Catalogue entries, valid at once (NumPathDim / NumCellDim raised).
     void AddPath(int16_t id, int16_t dir, const std::vector<DotRec>& dots, int16_t mid);
     // paths[s] lists the alternatives offered on entry through relative side s.
