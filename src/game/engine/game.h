@@ -154,6 +154,9 @@ struct RockRec {
 struct HazardState {
     int16_t NightMode = 0;
     int16_t LightLevel = 0;
+    // The light's place and the darkening of the night view, which sets them.
+    int16_t LightX = 0, LightY = 0, PaleLevel = 0;
+    uint32_t PaleColor = 0;
     int16_t TakeOffRate = 0;
     int16_t BombRate = 0;
     int16_t RockRate = 0;

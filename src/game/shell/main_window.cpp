@@ -13,6 +13,7 @@
 #include "game/engine/layout.h"
 #include "game/shell/key_map.h"
 #include "game/shell/picture_view.h"
+#include "game/shell/qt_debug_menu.h"
 #include "game/shell/settings.h"
 #include "shared/ui/program_icons.h"
 
@@ -56,6 +57,7 @@ GameWindow::GameWindow(Game& g, const ShellFiles& files, bool testMode)
         connect(view, &PictureView::doubleClicked, this, [this] { DblClickAction(g_); });
 
     BuildGameMenu();
+    debugMenu_ = new DebugMenu(g, *menuBar(), *this);
     // The window sees every key before its widgets do.
     qApp->installEventFilter(this);
 }
@@ -114,6 +116,8 @@ void GameWindow::UpdateGameMenu() {
         skills_[i]->setEnabled(s.skillEnabled[i]);
     }
 }
+
+void GameWindow::ApplyDeveloperMode() { debugMenu_->ShowFor(g_.opt.OptDebug); }
 
 void GameWindow::RunItem(QAction* item, void (*work)(Game&)) {
     // The game may have moved on since the menu opened.

@@ -17,6 +17,7 @@ namespace qarn {
 struct Game;
 struct ShellFiles;
 class PictureView;
+class DebugMenu;
 
 class GameWindow : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,10 @@ public:
     QMenu* GameMenu() const { return gameMenu_; }
     // The Game menu's items, for the shortcuts and the tests.
     QAction* StartAction() const { return start_; }
+
+    // Shows or hides the developer menus as the loaded OptDebug says.
+    void ApplyDeveloperMode();
+    DebugMenu& Debug() const { return *debugMenu_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +74,7 @@ private:
     std::array<QAction*, 4> skills_{};
     QAction* score_ = nullptr;
     QAction* exit_ = nullptr;
+    DebugMenu* debugMenu_ = nullptr;
 };
 
 }  // namespace qarn

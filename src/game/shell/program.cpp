@@ -64,6 +64,7 @@ void GameProgram::StartUp() {
     InitProgramState(g, files_, files_.ProgramDir, files_.Stem, device);
     if (device != 0) host_.Sounds().Load(files_.WaveFiles);
     LoadOptions(g, files_);
+    window_->ApplyDeveloperMode();
     const std::string gameFile = ChooseGameFile();
     shell_->SetCaption();
     ApplyScreenSize();

@@ -1,6 +1,8 @@
 // qt_shell.cpp: the engine's ShellLink on the Qt window.
 #include "game/shell/qt_shell.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QProcess>
 #include <cstdlib>
 #include <system_error>
@@ -70,7 +72,13 @@ void QtShell::RestartGameTimer() { gameTimer_.start(); }
 void QtShell::StopGameTimer() { gameTimer_.stop(); }
 
 void QtShell::DumpVariables(const std::string& title) {
-    AppendDump(InFolder(files_->ProgramDir, "Dump.Log"), *g_, title);
+    // The date and time as the system's short formats write them.
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                          locale.toString(now.time(), QLocale::ShortFormat);
+    AppendDump(InFolder(files_->ProgramDir, kDumpFileName),
+               DumpText(*g_, *files_, title, stamp.toStdString()));
 }
 
 }  // namespace qarn

@@ -99,7 +99,7 @@ void LoadOptions(Game& g, const ShellFiles& files) {
                          ? GetPrivateProfileInt(kDebug, "Debug", 0, files.DbgFileName)
                          : 0;
     // Outside developer mode only the player's right-click actions exist (and
-    // the developer menus, once the window has them, are hidden).
+    // the window hides the developer menus).
     if (g.opt.OptDebug != -1 && (g.opt.OptRhtClick < 0 || g.opt.OptRhtClick > 3))
         g.opt.OptRhtClick = 0;
 

@@ -74,6 +74,15 @@ std::string ConfigText(std::initializer_list<ScreenRow> screens) {
     return t + "Check=" + std::to_string(CheckValue(sum)) + "\r\n";
 }
 
+std::vector<std::string> CrLfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(text.substr(from, end - from));
+    EXPECT_EQ(from, text.size()) << "the text does not end with CR LF";
+    return lines;
+}
+
 void EnsureQtApp() {
     static int argc = 1;
     static char name[] = "test_shell";

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/support/fake_shell.h"
 #include "fakes/fake_host.h"
@@ -42,6 +43,9 @@ struct ScreenRow {
     int width, height, cols, rows;
 };
 std::string ConfigText(std::initializer_list<ScreenRow> screens);
+
+// The lines of a text whose every line ends in CR LF (the dump, the logs).
+std::vector<std::string> CrLfLines(const std::string& text);
 
 // One QApplication for the whole test program, made on first use.
 void EnsureQtApp();
