@@ -160,7 +160,9 @@ void DrawCraterInBox(Game& g, int16_t x, int16_t y, int16_t p) {
 // the centre stays.
 int16_t TurnedBombPoint(int16_t p) {
     if (p == BombCentre) return p;
-    const int16_t first = IsEdgePoint(p) ? BombEdge : IsInnerCorner(p) ? BombInnerCorner : BombBoxCorner;
+    const int16_t first = IsEdgePoint(p)     ? BombEdge
+                          : IsInnerCorner(p) ? BombInnerCorner
+                                             : BombBoxCorner;
     return static_cast<int16_t>(first + (p - first + 1) % kSides);
 }
 

@@ -33,8 +33,8 @@ void RotateBombMarks(Game& g, int16_t x, int16_t y);
 
 // Break maps: the broken path a bomb leaves of path n, or n itself. A dead-end
 // twin breaks like the path it was made from.
-int16_t BreakCornerA(int16_t n);  // clockwise curves (5, 16) -> 12
-int16_t BreakCornerB(int16_t n);  // counter-clockwise curves (4, 15) -> 11
+int16_t BreakCornerA(int16_t n);     // clockwise curves (5, 16) -> 12
+int16_t BreakCornerB(int16_t n);     // counter-clockwise curves (4, 15) -> 11
 int16_t BreakCenterPath(int16_t n);  // paths through the centre -> 10
 
 }  // namespace qarn

@@ -13,14 +13,12 @@ namespace qarn {
 namespace {
 
 constexpr int kPlaneSize = 41;
-constexpr int16_t kPlaneHalf = 20;      // the centre lies 20 pixels in from the top-left
+constexpr int16_t kPlaneHalf = 20;  // the centre lies 20 pixels in from the top-left
 constexpr int16_t kLastDot = kFlightDots - 1;
 constexpr int16_t kColumnChangeDot = 40;  // a mid-edge flight crosses a side edge here
 constexpr int16_t kPlaneDotsColumn = 3;   // of the speed class in use
 
-int16_t Draw(Game& g, int16_t n) {
-    return static_cast<int16_t>(UniformInt(g.host.Random(), n));
-}
+int16_t Draw(Game& g, int16_t n) { return static_cast<int16_t>(UniformInt(g.host.Random(), n)); }
 
 // The plane's centre, sideways from the left of its box at dot d.
 int16_t CentreX(const HazardState& hz, int16_t d) {
@@ -127,8 +125,8 @@ void DrawPlane(Game& g) {
     const int frame = g.hz.PlaneMode == PlaneRight ? 0 : 1;
     const int16_t x = g.hz.PlaneX, y = g.hz.PlaneY;
     BitBlt(g.pics.FsavePic, 0, 0, kPlaneSize, kPlaneSize, &g.pics.BasePic, x, y, SRCCOPY);
-    DrawMasked(g.pics.BasePic, x, y, kPlaneSize, kPlaneSize, g.fig.PmaskPic, kPlaneSize * frame,
-               0, g.fig.PlanePic, kPlaneSize * frame, 0);
+    DrawMasked(g.pics.BasePic, x, y, kPlaneSize, kPlaneSize, g.fig.PmaskPic, kPlaneSize * frame, 0,
+               g.fig.PlanePic, kPlaneSize * frame, 0);
 }
 
 }  // namespace qarn
