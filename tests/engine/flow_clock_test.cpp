@@ -63,14 +63,15 @@ TEST_F(Clock, DemoTimeStartsAgainAtThreeHundred) {
     EXPECT_EQ(shell.Count("SaveRestart"), 0);
 }
 
-// TakeOffRate 1 takes off on every draw, so the second number decides the
-// rock only if the plane drew first.
+// TakeOffRate 1 takes off on every draw, so the number after the take-off's
+// own three (direction, kind, lane) decides the rock only if the plane drew
+// first; while the plane flies the take-off draws nothing more.
 TEST_F(Clock, PlaneDrawsBeforeTheRockOnEveryTick) {
     Running(50);
     g.hz.TakeOffRate = 1;
     g.hz.RockRate = 2;
     g.hz.RockLimit = 1;
-    host.scriptedRandom = {0.0f, 0.75f};
+    host.scriptedRandom = {0.0f, 0.0f, 0.0f, 0.0f, 0.75f};
     GameTimerTick(g);
     EXPECT_TRUE(host.scriptedRandom.empty());
     EXPECT_EQ(BoardRefreshes(), 1);  // the plane's only

@@ -5,6 +5,7 @@
 #include "game/engine/demo.h"
 #include "game/engine/game.h"
 #include "game/engine/night.h"
+#include "game/engine/plane.h"
 #include "game/engine/series.h"
 #include "platform/numbers.h"
 
@@ -30,8 +31,7 @@ bool DrawHits(Game& g, int16_t rate) { return UniformInt(g.host.Random(), rate) 
 void HazardDraws(Game& g) {
     // The draw is made on every tick, whether a plane flies or not.
     if (g.hz.TakeOffRate != 0 && DrawHits(g, g.hz.TakeOffRate)) {
-        // PlaneTakeOff (does nothing while a plane flies) is called here once
-        // the plane exists.
+        PlaneTakeOff(g);  // nothing while a plane flies
         RefreshBoard(g);
     }
     if (g.hz.RockRate != 0 && g.hz.RockMode < g.hz.RockLimit && DrawHits(g, g.hz.RockRate)) {

@@ -7,6 +7,7 @@
 #include "game/engine/counters.h"
 #include "game/engine/game.h"
 #include "game/engine/night.h"
+#include "game/engine/plane.h"
 #include "game/engine/sliding.h"
 #include "game/engine/speed.h"
 
@@ -15,6 +16,7 @@ namespace qarn {
 namespace {
 
 constexpr int kButtonHeight = 27;  // three speed buttons stacked in 81 rows
+constexpr int16_t kLaunchBombRate = 2;
 
 // Every press and key but Esc is ignored while no game runs and in demos.
 bool InputIgnored(const Game& g) { return g.st.GameMode == ModeIdle || g.st.DemoMode != 0; }
@@ -43,6 +45,17 @@ void SlideClick(Game& g, int16_t column, int16_t row) {
     RefreshBoard(g);
 }
 
+// OptRhtClick 5 and 7 fly right, 6 and 8 left; 5 and 6 corner flights, 7
+// and 8 mid-edge flights. A launched plane bombs every other drop dot.
+void LaunchClick(Game& g, int16_t column, int16_t row) {
+    const int32_t k = g.opt.OptRhtClick - 5;
+    const int16_t mode = k % 2 == 0 ? PlaneRight : PlaneLeft;
+    const int16_t middle = k < 2 ? FlyCorner : FlyMidEdge;
+    PlaneLaunchAt(g, column, row, mode, middle);
+    g.hz.BombRate = kLaunchBombRate;
+    RefreshBoard(g);
+}
+
 void DeveloperClick(Game& g, int16_t column, int16_t row) {
     switch (g.opt.OptRhtClick) {
         case 4:
@@ -52,10 +65,7 @@ void DeveloperClick(Game& g, int16_t column, int16_t row) {
             }
             break;
         case 5: case 6: case 7: case 8:
-            // With no plane flying (PlaneMode 0), PlaneLaunchAt(column, row,
-            // direction 1 for 5 and 7 / 2 for 6 and 8, kind 0 for 5 and 6 / 1
-            // for 7 and 8) is called here once the plane exists, followed by
-            // BombRate = 2 and RefreshBoard.
+            if (g.hz.PlaneMode == PlaneNone) LaunchClick(g, column, row);
             break;
         default:
             break;

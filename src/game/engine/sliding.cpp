@@ -2,6 +2,7 @@
 #include "game/engine/sliding.h"
 
 #include "game/engine/board.h"
+#include "game/engine/bombs.h"
 #include "game/engine/counters.h"
 #include "game/engine/crumbling.h"
 #include "game/engine/fatal.h"
@@ -43,7 +44,7 @@ void TestSprites(const Game& g, int bx, int by, Touch& t) {
 void LiftSprites(Game& g, const Touch& t) {
     if (t.sprite) EraseSprites(g);
     if (t.bomb) {
-        // Bomb module: DrawBomb(g, CurFlyX, CurFlyY, 2, CurBombPoint) draws its crater.
+        DrawBomb(g, g.hz.CurFlyX, g.hz.CurFlyY, BombCraterFrame, g.hz.CurBombPoint);
         g.hz.BombGoOn = 0;
     }
 }
@@ -118,9 +119,7 @@ void RotateBox(Game& g, int16_t x, int16_t y) {
     SetMarshState(g, x, y, 1);
     DrawBoxMark(g, x, y);
     if (box.BoxAttr & FallBits) RotateFallMarks(g, x, y);
-    if (box.BoxAttr & BombBits) {
-        // Bombs: RotateBombMarks(g, cell, x, y) turns and redraws the craters.
-    }
+    if (box.BoxAttr & BombBits) RotateBombMarks(g, x, y);
     if (g.veh.CurBoxX == x && g.veh.CurBoxY == y)
         g.veh.CurEntDir = static_cast<int16_t>((g.veh.CurEntDir + 1) % 4);
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 #include "game/engine/sprites.h"
 
 #include "game/engine/game.h"
+#include "game/engine/plane.h"
 
 namespace qarn {
 
@@ -38,7 +39,7 @@ void EraseSprites(Game& g) {
 bool BeginMoveStep(Game& g) {
     EraseSprites(g);
     if (g.hz.PlaneMode != 0) {
-        // Plane module: MovePlane(g) advances the plane by its dots.
+        MovePlane(g);
         if (g.st.GameMode == 0) return false;
     }
     if (g.hz.RockMode != 0) {
@@ -53,7 +54,7 @@ void DrawFlyingSprites(Game& g) {
         // Rock module: DrawRocks(g).
     }
     if (g.hz.PlaneMode != 0) {
-        // Plane module: DrawPlane(g).
+        DrawPlane(g);
     }
 }
 
