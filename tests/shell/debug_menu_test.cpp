@@ -196,9 +196,13 @@ TEST_F(DebugMenuTest, PlaneAndRockActOnlyWhileTheVehicleIsInPlay) {
         g.st.GameMode = c.mode;
         for (void (*item)(Game&) : {DebugLaunchPlane, DebugStartRock}) {
             host.refreshes.clear();
+            g.hz.PlaneMode = 0;
             item(g);
             EXPECT_EQ(host.refreshes.empty(), !c.acts);
         }
+        // The plane item starts a flight; the rock item needs a rock cell,
+        // which this board does not have.
+        EXPECT_EQ(g.hz.PlaneMode != 0, c.acts);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/engine/game.h"
 #include "game/engine/night.h"
+#include "game/engine/plane.h"
 
 namespace qarn {
 
@@ -17,7 +18,7 @@ bool VehicleInPlay(const Game& g) {
 
 void DebugLaunchPlane(Game& g) {
     if (!VehicleInPlay(g)) return;
-    // PlaneTakeOff(g) joins here with the plane module.
+    PlaneTakeOff(g);
     RefreshBoard(g);
 }
 
