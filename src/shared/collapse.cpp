@@ -2,12 +2,11 @@
 #include "shared/collapse.h"
 
 #include "shared/records.h"
+#include "shared/sides.h"
 
 namespace qarn {
 
 namespace {
-
-int16_t Rel(int side, int rot) { return static_cast<int16_t>(((side - rot) % 4 + 8) % 4); }
 
 template <typename Map>
 void MapSide(PathTable& table, int16_t rel, Map map) {
@@ -42,12 +41,12 @@ void CollapsePaths(PathTable& table, int16_t m, int16_t rot, int16_t entry, int1
         for (auto& side : table)
             for (int16_t& p : side) p = FallCenterPath(p);
     } else if (m == FallEastWest || m == FallNorthSouth) {
-        MapSide(table, Rel(entry, rot), FallCenterPath);
-        if (exit != -1) MapSide(table, Rel(exit, rot), FallCenterPath);
+        MapSide(table, RelativeSide(entry, rot), FallCenterPath);
+        if (exit != -1) MapSide(table, RelativeSide(exit, rot), FallCenterPath);
     } else {
         const int s = m - FallCurve;
-        MapSide(table, Rel(s, rot), FallCornerA);
-        MapSide(table, Rel(s + 1, rot), FallCornerB);
+        MapSide(table, RelativeSide(s, rot), FallCornerA);
+        MapSide(table, RelativeSide(s + 1, rot), FallCornerB);
     }
 }
 

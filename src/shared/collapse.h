@@ -7,21 +7,11 @@
 #include <cstdint>
 
 #include "shared/catalogues.h"
+#include "shared/path_roles.h"
 
 namespace qarn {
 
 using PathTable = std::array<std::array<int16_t, 4>, 4>;
-
-// Paths with a fixed role in the catalogue.
-enum PathRole : int16_t {
-    PathBrokenCentre = 10,
-    PathBrokenCurveB = 11,  // what a counter-clockwise curve breaks into
-    PathBrokenCurveA = 12,  // what a clockwise curve breaks into
-    PathRock = 13,
-    PathFallStraight = 14,
-    PathFallCurveB = 15,
-    PathFallCurveA = 16,
-};
 
 // Collapse marks: 0 the crossing, 1 east-west, 2 north-south, 3 + s the curve
 // between absolute sides s and s + 1.

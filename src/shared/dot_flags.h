@@ -53,4 +53,15 @@ constexpr int32_t MarshAxisOfHeading(int heading) {
                                            : MarshOpen;
 }
 
+// The state a marsh in `state` is left in by a marsh switch under the vehicle's
+// heading: a one-way marsh takes the heading's axis; an open marsh stays open,
+// and so does any other value, which the switch does not touch.
+constexpr int32_t MarshAfterSwitch(int32_t state, int heading) {
+    return state == MarshEastWest || state == MarshNorthSouth ? MarshAxisOfHeading(heading) : state;
+}
+
+// The one-way state a marsh may start a game in: along the axis of its
+// rotation (east-west unturned or half turned, else north-south).
+constexpr int32_t MarshStartOneWay(int rot) { return rot % 2 == 0 ? MarshEastWest : MarshNorthSouth; }
+
 }  // namespace qarn

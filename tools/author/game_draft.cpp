@@ -7,6 +7,9 @@
 
 #include "draft_route.h"
 #include "game_checks.h"
+#include "shared/dot_flags.h"
+#include "shared/path_roles.h"
+#include "shared/sides.h"
 
 namespace qarn::author {
 
@@ -58,18 +61,17 @@ int FillWeight(const DraftPlan& plan, int cell, int x) {
 // `out`, is an ordinary track (no warp, crater, start or goal) and, on a
 // marsh, crosses along the axis the marsh may be set to at the start.
 bool Serves(const Catalogues& cat, int cell, int rot, int in, int out) {
-    const int r = (in - rot + 4) % 4;
-    const int ro = (out - rot + 4) % 4;
+    const int r = RelativeSide(in, rot);
     bool any = false;
     for (int16_t p : cat.CellDim[cell].PathType[r]) {
         if (p == 0) continue;
         any = true;
-        if (p == 3 || p == 13 || p == 17 || p == 18) return false;
+        if (p == PathWarp || p == PathRock || p == PathStart || p == PathGoal) return false;
         const PathRec& path = cat.PathDim[p];
-        if (path.PathDir < 0 || (r + path.PathDir) % 4 != ro) return false;
+        if (ExitSide(r, path.PathDir) != RelativeSide(out, rot)) return false;
         for (int i = 0; i < path.PathLen; ++i) {
-            const int f = path.Dot[i].Flag;
-            if (f == 1 || f == 9 || (f == 4 && r % 2 != 0)) return false;
+            const uint8_t f = path.Dot[i].Flag;
+            if (IsVehicleCrashFlag(f) || (f == DotMarshCheck && MarshBlocks(MarshStartOneWay(rot), in))) return false;
         }
     }
     return any;

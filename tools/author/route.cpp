@@ -4,14 +4,38 @@
 #include <map>
 #include <set>
 
+#include "shared/collapse.h"
+#include "shared/dot_flags.h"
+#include "shared/path_roles.h"
+#include "shared/sides.h"
+
 namespace qarn::author {
 
 namespace {
 
-using PathTable = std::array<std::array<int16_t, 4>, 4>;
+// A set of marsh states, bit s for state s.
+constexpr int StateBit(int32_t state) { return 1 << state; }
+constexpr int32_t kMarshStates[] = {MarshOpen, MarshEastWest, MarshNorthSouth};
+
+// True when a marsh in one of `states` may be set against a vehicle entering
+// through absolute side `entry`.
+bool MayBlock(int states, int entry) {
+    for (int32_t s : kMarshStates)
+        if ((states & StateBit(s)) && MarshBlocks(s, entry)) return true;
+    return false;
+}
+
+// The states a marsh in one of `states` may be in after a marsh switch under
+// the vehicle's heading.
+int AfterSwitch(int states, int heading) {
+    int after = 0;
+    for (int32_t s : kMarshStates)
+        if (states & StateBit(s)) after |= StateBit(MarshAfterSwitch(s, heading));
+    return after;
+}
 
 // What running over the board has changed: collapsed cells and the marsh
-// states each marsh box may still be in (bit s for state s).
+// states each marsh box may still be in.
 struct World {
     std::map<int, PathTable> copies;
     std::map<int, int> marsh;
@@ -42,11 +66,11 @@ public:
             for (int y = 0; y < rows_; ++y) {
                 if (!(Attr(x, y) & AttrHook)) continue;
                 const BoxRec& box = game_.Box[x][y];
-                if (Paths(x, y, {})[0][0] != 17 || !cat_.IsPathValid(17)) {
+                if (Paths(x, y, {})[0][0] != PathStart || !cat_.IsPathValid(PathStart)) {
                     result.problem = "the start cell at " + Place(x, y) + " has no path 17 first";
                     return result;
                 }
-                Run start{x, y, ((box.Rot % 4) + 4) % 4, 17, cat_.PathDim[17].PathMid + 1, false, {}, -1};
+                Run start{x, y, AbsoluteSide(0, box.Rot), PathStart, cat_.PathDim[PathStart].PathMid + 1, false, {}, -1};
                 RouteResult one = FromStart({start}, "the start cell at " + Place(x, y));
                 if (!one.found) return one;
                 result = one;
@@ -72,54 +96,30 @@ private:
 
     int MarshStates(int x, int y, const World& w) const {
         if (const auto it = w.marsh.find(x * 100 + y); it != w.marsh.end()) return it->second;
-        if (!(Attr(x, y) & AttrMarsh)) return 1;  // never set: open both ways
+        if (!(Attr(x, y) & AttrMarsh)) return StateBit(MarshOpen);  // never set: open both ways
         // At the start a marsh is open, or one-way along its rotation's axis.
-        return 1 | (game_.Box[x][y].Rot % 2 == 0 ? 2 : 4);
+        return StateBit(MarshOpen) | StateBit(MarshStartOneWay(game_.Box[x][y].Rot));
     }
 
     // The runs into box (x, y) through absolute side ent, one per path offered.
     std::vector<Run> EnterBox(int x, int y, int ent, const World& w, int parent) const {
         std::vector<Run> runs;
         if (!OnBoard(x, y) || game_.Box[x][y].Cell == 0) return runs;
-        const int r = ((ent - game_.Box[x][y].Rot) % 4 + 4) % 4;
         const PathTable table = Paths(x, y, w);
-        for (int16_t p : table[r])
+        for (int16_t p : table[RelativeSide(ent, game_.Box[x][y].Rot)])
             if (p != 0 && cat_.IsPathValid(p)) runs.push_back({x, y, ent, p, 0, true, w, parent});
         return runs;
     }
 
-    static int Base(int p) { return p > 19 ? p - 19 : p; }
-
     // The collapse of a crumbling path under the vehicle, as the game makes it.
     bool Collapse(const Run& run, World& w) const {
         const BoxRec& box = game_.Box[run.x][run.y];
-        const int a = Attr(run.x, run.y) & AttrFall;
-        const int q = ((box.Rot % 2) + 2) % 2;
-        const PathRec& path = cat_.PathDim[run.path];
-        const int exit = path.PathDir < 0 ? -1 : (run.ent + path.PathDir) % 4;
-        int m = -1;
-        switch (Base(run.path)) {
-            case 14: m = a == AttrFall ? 0 : a == AttrFallEW ? 1 + q : a == AttrFallNS ? 2 - q : -1; break;
-            case 15: m = 3 + (run.ent + 3) % 4; break;
-            case 16: m = 3 + run.ent; break;
-            default: break;
-        }
+        int16_t check = 0;
+        const auto entry = static_cast<int16_t>(run.ent);
+        const int16_t m = FallMarkOf(static_cast<int16_t>(run.path), Attr(run.x, run.y), box.Rot, entry, check);
         if (m < 0) return false;
         PathTable t = Paths(run.x, run.y, w);
-        auto rel = [&](int side) { return ((side - box.Rot) % 4 + 8) % 4; };
-        auto map = [&](int side, int from, int to) {
-            for (int16_t& p : t[rel(side)])
-                if (p != 0 && Base(p) == from) p = static_cast<int16_t>(to);
-        };
-        if (m == 0) {
-            for (int s = 0; s < 4; ++s) map(s, 14, 10);
-        } else if (m <= 2) {
-            map(run.ent, 14, 10);
-            if (exit >= 0) map(exit, 14, 10);
-        } else {
-            map(m - 3, 16, 12);
-            map((m - 2) % 4, 15, 11);
-        }
+        CollapsePaths(t, m, box.Rot, entry, ExitSide(entry, cat_.PathDim[run.path].PathDir));
         w.copies[run.x * 100 + run.y] = t;
         return true;
     }
@@ -134,56 +134,51 @@ private:
             const bool looked = !(run.entering && i == 0);
             const int key = run.x * 100 + run.y;
             switch (d.Flag) {
-                case 1:
-                case 9:
+                case DotCrash:
+                case DotCrashVehicle:
                     if (looked) return End::Crash;
                     break;
-                case 2: {
+                case DotWarp: {
                     for (int x = 0; x < cols_; ++x)
                         for (int y = 0; y < rows_; ++y) {
                             if (game_.Box[x][y].Cell == 0 || !(Attr(x, y) & AttrWarp)) continue;
                             const PathTable t = Paths(x, y, run.world);
                             for (int s = 0; s < 4; ++s)
                                 for (int16_t p : t[s])
-                                    if (p == 3)
-                                        next.push_back({x, y, (s + game_.Box[x][y].Rot % 4 + 4) % 4, 3,
-                                                        cat_.PathDim[3].PathMid + 1, false, run.world, self});
+                                    if (p == PathWarp)
+                                        next.push_back({x, y, AbsoluteSide(s, game_.Box[x][y].Rot), PathWarp,
+                                                        cat_.PathDim[PathWarp].PathMid + 1, false, run.world, self});
                         }
                     if (!next.empty()) return End::Warp;
                     break;
                 }
-                case 4: {
+                case DotMarshCheck:
+                    if (looked && MayBlock(MarshStates(run.x, run.y, run.world), run.ent)) return End::Crash;
+                    break;
+                case DotMarshSwitch: {
+                    // Only a marsh that may be one-way changes: an open one stays open.
                     const int states = MarshStates(run.x, run.y, run.world);
-                    const bool across = ((states & 2) && run.ent % 2 == 1) || ((states & 4) && run.ent % 2 == 0);
-                    if (looked && across) return End::Crash;
+                    if (states & ~StateBit(MarshOpen))
+                        run.world.marsh[key] = AfterSwitch(states, RotateDot(d, run.ent).Angle);
                     break;
                 }
-                case 7: {
-                    const int states = MarshStates(run.x, run.y, run.world);
-                    if (states & 6) {
-                        const int h = (d.Angle + 4 * run.ent) % 16;
-                        const int t = h == 0 || h == 8 ? 1 : h == 4 || h == 12 ? 2 : 0;
-                        run.world.marsh[key] = (states & 1) | (1 << t);
-                    }
-                    break;
-                }
-                case 13:
+                case DotCollapse:
                     if (!Collapse(run, run.world)) {
                         problem = "a collapse dot on path " + std::to_string(run.path) + " in " + Place(run.x, run.y);
                         return End::Error;
                     }
                     break;
-                case 15:
+                case DotGoal:
                     return End::Goal;
                 default:
                     break;
             }
         }
-        if (path.PathDir < 0) {
+        const int e = ExitSide(run.ent, path.PathDir);
+        if (e < 0) {
             problem = "path " + std::to_string(run.path) + " runs out without exit in " + Place(run.x, run.y);
             return End::Error;
         }
-        const int e = (run.ent + path.PathDir) % 4;
         const int nx = run.x + (e == 0) - (e == 2);
         const int ny = run.y + (e == 1) - (e == 3);
         if (nx == -1 && ny == rows_ - 1 && !goal_) return End::Goal;  // onto the closing track

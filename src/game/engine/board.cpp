@@ -5,6 +5,7 @@
 #include "game/engine/game.h"
 #include "game/engine/sprites.h"
 #include "platform/numbers.h"
+#include "shared/dot_flags.h"
 
 namespace qarn {
 
@@ -87,7 +88,7 @@ void SetMarshState(Game& g, int16_t x, int16_t y, int16_t mode) {
     BoxRec& box = g.board.WorkGame.Box[x][y];
     int32_t state = 0;
     if (mode == 0) {
-        if (UniformInt(g.host.Random(), 2) == 1) state = ModSigned(box.Rot, 2) == 0 ? 1 : 2;
+        if (UniformInt(g.host.Random(), 2) == 1) state = MarshStartOneWay(box.Rot);
     } else if (mode == 1) {
         const int32_t old = box.BoxAttr & MarshBits;
         state = old == 1 ? 2 : old == 2 ? 1 : 0;

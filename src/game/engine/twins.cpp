@@ -8,6 +8,7 @@
 #include "game/engine/game.h"
 #include "game/engine/vehicle.h"
 #include "shared/dot_flags.h"
+#include "shared/path_roles.h"
 
 namespace qarn {
 
@@ -46,10 +47,10 @@ int16_t DeadEndPath(Game& g, int16_t path) {
         return 0;
     }
     switch (path) {
-        case 10:
-        case 11:
-        case 12:
-        case 18:
+        case PathBrokenCentre:
+        case PathBrokenCurveB:
+        case PathBrokenCurveA:
+        case PathGoal:
             FatalError(g, FatalLogic, 120);
             return 0;
         default:
@@ -87,6 +88,9 @@ void CloseCellSide(Game& g, int16_t x, int16_t y, int16_t side) {
         FatalError(g, FatalCell, c);
         return;
     }
+    // A catalogue cell is shared by every box that shows it and outlives the
+    // game: without a copy of its own (none left this game) the box stays whole.
+    if (c < kFirstCopy) return;
     auto& table = g.cat.CellDim[c].PathType;
     const int16_t r = RelativeSide(side, box.Rot);
     for (int16_t& p : table[r]) p = 0;

@@ -26,7 +26,8 @@ int16_t CloneBoxCell(Game& g, int16_t x, int16_t y, int32_t mark);
 
 // Closes the absolute side 0..3 of box (x, y)'s cell, which must be the box's
 // own copy: nothing enters through it any more, and every path that leaves
-// through it becomes its dead-end twin. A blank box is left alone.
+// through it becomes its dead-end twin. A blank box, and a box still showing
+// a catalogue cell, are left alone.
 void CloseCellSide(Game& g, int16_t x, int16_t y, int16_t side);
 
 }  // namespace qarn

@@ -18,12 +18,11 @@
 #include "game/engine/tracks.h"
 #include "platform/numbers.h"
 #include "shared/dot_flags.h"
+#include "shared/path_roles.h"
 
 namespace qarn {
 
 namespace {
-
-enum : int16_t { kWarpPath = 3, kHookPath = 17 };
 
 // Dots in use of a path: PathLen kept to the record's 120 dots.
 int DotsOf(const PathRec& p) { return std::clamp<int>(p.PathLen, 0, kMaxDots); }
@@ -79,10 +78,8 @@ bool MarshDot(Game& g, uint8_t flag, uint8_t heading, int16_t n) {
             if (oneWay) DrawMarsh(g, v.CurBoxX, v.CurBoxY, 3);
             return false;
         case DotMarshSwitch:
-            if (s == MarshOpen) {
-                DrawMarsh(g, v.CurBoxX, v.CurBoxY, 0);
-            } else if (oneWay) {
-                const int32_t t = MarshAxisOfHeading(heading);
+            if (s == MarshOpen || oneWay) {
+                const int32_t t = MarshAfterSwitch(s, heading);
                 DrawMarsh(g, v.CurBoxX, v.CurBoxY, t);
                 box.BoxAttr = (box.BoxAttr & ~MarshBits) | t;
             }
@@ -191,14 +188,12 @@ int16_t EnterNextBox(Game& g, int16_t path) {
 
 int16_t GetExitDir(Game& g, int16_t entry, int16_t path) {
     if (path < 0 || path > kPathDimMax) return -1;  // no record to read
-    const int16_t dir = g.cat.PathDim[path].PathDir;
-    if (dir == -1) return -1;
-    return static_cast<int16_t>((entry + dir) % 4);
+    return ExitSide(entry, g.cat.PathDim[path].PathDir);
 }
 
 void WarpVehicle(Game& g, int16_t n) {
     VehicleState& v = g.veh;
-    const PathPlace place = FindRandomPath(g, AttrWarp, kWarpPath);
+    const PathPlace place = FindRandomPath(g, AttrWarp, PathWarp);
     if (place.PlaceX == -9) {
         ++v.CurRunDot;  // no warp cell: pass the warp dot
         return;
@@ -208,10 +203,10 @@ void WarpVehicle(Game& g, int16_t n) {
     const BoxRec& box = g.board.WorkGame.Box[v.CurBoxX][v.CurBoxY];
     if (!g.cat.IsCellValid(box.Cell)) return FatalError(g, FatalCell, box.Cell);
     v.CurEntDir = static_cast<int16_t>((place.PlaceSide + box.Rot) % 4);
-    if (g.cat.CellDim[box.Cell].PathType[place.PlaceSide][place.PlaceAlt] != kWarpPath)
+    if (g.cat.CellDim[box.Cell].PathType[place.PlaceSide][place.PlaceAlt] != PathWarp)
         return FatalError(g, FatalLogic, 102);
-    v.CurPathId = kWarpPath;
-    v.CurRunDot = g.cat.PathDim[kWarpPath].PathMid;
+    v.CurPathId = PathWarp;
+    v.CurRunDot = g.cat.PathDim[PathWarp].PathMid;
     if (n != 0) return;
     int16_t x = 0, y = 0;
     uint8_t h = 0, flag = 0;
@@ -234,14 +229,14 @@ void FindHookBox(Game& g) {
     if (count == 0) return FatalError(g, FatalLogic, 211);
     const Place hook = found[UniformInt(g.host.Random(), count)];
     const BoxRec& box = g.board.WorkGame.Box[hook.x][hook.y];
-    if (g.cat.CellDim[box.Cell].PathType[0][0] != kHookPath) return FatalError(g, FatalLogic, 212);
-    if (!g.cat.IsPathValid(kHookPath)) return FatalError(g, FatalLogic, 213);
+    if (g.cat.CellDim[box.Cell].PathType[0][0] != PathStart) return FatalError(g, FatalLogic, 212);
+    if (!g.cat.IsPathValid(PathStart)) return FatalError(g, FatalLogic, 213);
     VehicleState& v = g.veh;
     v.CurBoxX = hook.x;
     v.CurBoxY = hook.y;
     v.CurEntDir = box.Rot;
-    v.CurPathId = kHookPath;
-    v.CurRunDot = g.cat.PathDim[kHookPath].PathMid;
+    v.CurPathId = PathStart;
+    v.CurRunDot = g.cat.PathDim[PathStart].PathMid;
 }
 
 void ResetCurBox(Game& g) {

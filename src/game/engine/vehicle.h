@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "shared/sides.h"  // the sides these functions take and return
+
 namespace qarn {
 
 struct Game;
@@ -39,10 +41,5 @@ void FindHookBox(Game& g);
 void ResetCurBox(Game& g);
 // One move step in GameMode 2.
 void MoveRunning(Game& g);
-
-// The side of a box, relative to its rotation, that lies on absolute side s.
-constexpr int16_t RelativeSide(int s, int rot) {
-    return static_cast<int16_t>(((s - rot) % 4 + 4) % 4);
-}
 
 }  // namespace qarn
