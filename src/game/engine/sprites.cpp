@@ -2,6 +2,7 @@
 #include "game/engine/sprites.h"
 
 #include "game/engine/game.h"
+#include "game/engine/rocks.h"
 
 namespace qarn {
 
@@ -42,16 +43,18 @@ bool BeginMoveStep(Game& g) {
         if (g.st.GameMode == 0) return false;
     }
     if (g.hz.RockMode != 0) {
-        // Rock module: MoveRocks(g) rolls every rock.
+        MoveRocks(g);
         if (g.st.GameMode == 0) return false;
     }
     return true;
 }
 
 void DrawFlyingSprites(Game& g) {
-    if (g.hz.RockMode != 0) {
-        // Rock module: DrawRocks(g).
-    }
+    if (g.hz.RockMode != 0) DrawRocks(g);
+    DrawPlaneIfFlying(g);
+}
+
+void DrawPlaneIfFlying(Game& g) {
     if (g.hz.PlaneMode != 0) {
         // Plane module: DrawPlane(g).
     }
