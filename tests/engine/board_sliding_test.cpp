@@ -123,9 +123,9 @@ TEST_F(Sliding, VehicleMovesWithItsBoxAtTheSkillsTimePenalty) {
 TEST_F(Sliding, RocksInTheSlidBoxGoAlongAndAFallingBombStops) {
     g.hz.RockMode = 1;
     g.hz.RockSts[2] = 1;
-    g.hz.CurRock[2] = RockRec{3, 3, 0, 13, 40, 500, 500};  // sprite far away
+    g.hz.CurRock[2] = RockRec{3, 3, 0, kStraight, 40, 500, 500};  // sprite far away
     g.hz.RockSts[1] = 1;
-    g.hz.CurRock[1] = RockRec{4, 4, 0, 13, 40, 500, 500};
+    g.hz.CurRock[1] = RockRec{4, 4, 0, kStraight, 40, 500, 500};
     g.hz.BombGoOn = -1;
     g.hz.BombX = BoxLeft(3) + 70;
     g.hz.BombY = BoxTop(3) + 70;

@@ -6,6 +6,7 @@
 #include "game/engine/game.h"
 #include "game/engine/night.h"
 #include "game/engine/plane.h"
+#include "game/engine/rocks.h"
 #include "game/engine/series.h"
 #include "platform/numbers.h"
 
@@ -35,7 +36,7 @@ void HazardDraws(Game& g) {
         RefreshBoard(g);
     }
     if (g.hz.RockRate != 0 && g.hz.RockMode < g.hz.RockLimit && DrawHits(g, g.hz.RockRate)) {
-        // RockStart is called here once the rocks exist.
+        RockStart(g);
         RefreshBoard(g);
     }
 }

@@ -7,6 +7,7 @@
 #include "game/engine/crumbling.h"
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
+#include "game/engine/rocks.h"
 #include "game/engine/sounds.h"
 #include "game/engine/speed.h"
 #include "game/engine/sprites.h"
@@ -96,7 +97,7 @@ void SlideBox(Game& g, int16_t x, int16_t y) {
             if (g.hz.RockSts[i] == 0 || rock.RockX != x || rock.RockY != y) continue;
             rock.RockX = bx;
             rock.RockY = by;
-            // Rock module: SetRollPos(g, i) places its sprite in the new square.
+            SetRollPos(g, i);
         }
     if (g.hz.NightMode != 0) {
         // Night module: the destination square of DarkPic is renewed (black
@@ -126,7 +127,7 @@ void RotateBox(Game& g, int16_t x, int16_t y) {
         RockRec& rock = g.hz.CurRock[i];
         if (g.hz.RockSts[i] == 0 || rock.RockX != x || rock.RockY != y) continue;
         rock.RockDir = static_cast<int16_t>((rock.RockDir + 1) % 4);
-        // Rock module: SetRollPos(g, i).
+        SetRollPos(g, i);
     }
     DropSprites(g, t);
 }

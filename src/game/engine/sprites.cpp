@@ -3,6 +3,7 @@
 
 #include "game/engine/game.h"
 #include "game/engine/plane.h"
+#include "game/engine/rocks.h"
 
 namespace qarn {
 
@@ -43,19 +44,19 @@ bool BeginMoveStep(Game& g) {
         if (g.st.GameMode == 0) return false;
     }
     if (g.hz.RockMode != 0) {
-        // Rock module: MoveRocks(g) rolls every rock.
+        MoveRocks(g);
         if (g.st.GameMode == 0) return false;
     }
     return true;
 }
 
 void DrawFlyingSprites(Game& g) {
-    if (g.hz.RockMode != 0) {
-        // Rock module: DrawRocks(g).
-    }
-    if (g.hz.PlaneMode != 0) {
-        DrawPlane(g);
-    }
+    if (g.hz.RockMode != 0) DrawRocks(g);
+    DrawPlaneIfFlying(g);
+}
+
+void DrawPlaneIfFlying(Game& g) {
+    if (g.hz.PlaneMode != 0) DrawPlane(g);
 }
 
 }  // namespace qarn

@@ -28,5 +28,7 @@ void EraseSprites(Game& g);
 bool BeginMoveStep(Game& g);
 // After the vehicle: the rocks, then the plane, each over a saved background.
 void DrawFlyingSprites(Game& g);
+// The one place that draws the plane while one flies (PlaneMode != 0).
+void DrawPlaneIfFlying(Game& g);
 
 }  // namespace qarn

@@ -4,6 +4,7 @@
 #include "game/engine/game.h"
 #include "game/engine/night.h"
 #include "game/engine/plane.h"
+#include "game/engine/rocks.h"
 
 namespace qarn {
 
@@ -24,7 +25,7 @@ void DebugLaunchPlane(Game& g) {
 
 void DebugStartRock(Game& g) {
     if (!VehicleInPlay(g)) return;
-    // RockStart(g) joins here with the rock module.
+    RockStart(g);
     RefreshBoard(g);
 }
 
