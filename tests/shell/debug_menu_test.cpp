@@ -194,9 +194,9 @@ TEST_F(DebugMenuTest, PlaneAndRockActOnlyWhileTheVehicleIsInPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         g.st.GameMode = c.mode;
+        g.hz.PlaneMode = 0;
         for (void (*item)(Game&) : {DebugLaunchPlane, DebugStartRock}) {
             host.refreshes.clear();
-            g.hz.PlaneMode = 0;
             item(g);
             EXPECT_EQ(host.refreshes.empty(), !c.acts);
         }
