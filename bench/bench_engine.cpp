@@ -5,6 +5,7 @@
 // iteration is one MoveTick with the move clock due: erase the sprites, run
 // the vehicle's dots, draw it, refresh. When the vehicle leaves the board the
 // game is put back to a copy taken on its first step on the board (untimed).
+// The same step is measured again with a plane and four rocks moving.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,8 +19,12 @@
 #include "game/engine/data_loader.h"
 #include "game/engine/game.h"
 #include "game/engine/loop.h"
+#include "game/engine/plane.h"
+#include "game/engine/rocks.h"
 #include "game/engine/series.h"
+#include "game/engine/sprites.h"
 #include "game/engine/tracks.h"
+#include "game/engine/vehicle.h"
 #include "shared/ui/figure_loader.h"
 
 namespace {
@@ -77,7 +82,8 @@ struct Bench {
     Figure fig;
     RecordFiles files{host, QARN_PROGRAM_DIR, "Qarn"};
     Game g{host, shell, cfg, cat, files, fig};
-    Snapshot start;
+    Snapshot start;  // the vehicle on its first step on the board
+    Snapshot busy;   // the same with a plane and four rocks moving
 
     Bench() {
         LoadEngineConfig(g);
@@ -95,7 +101,53 @@ struct Bench {
         // Run the opening track; the first step on the board is the start.
         while (g.st.GameMode == ModeOpening) Step();
         if (g.st.GameMode != ModeRunning) Fail("the demo's vehicle did not reach the board");
-        start = {g.st, g.board, g.veh, g.hz, g.pics, cfg.CurSpeedIndex};
+        start = Take();
+        Launch();
+        busy = Take();
+        Restore(start);
+    }
+
+    Snapshot Take() const { return {g.st, g.board, g.veh, g.hz, g.pics, cfg.CurSpeedIndex}; }
+
+    // A plane over the upper left corner and four rocks on tracks far from
+    // the vehicle, drawn as the move step draws them. Bombs are made rare, so
+    // that the steps measure flying and rolling rather than damage.
+    void Launch() {
+        EraseSprites(g);
+        g.hz.BombRate = INT16_MAX;
+        PlaneLaunchAt(g, 0, 0, PlaneRight, FlyCorner);
+        EraseSprites(g);
+        int16_t slot = 0;
+        for (int16_t y = g.board.NumBoxY - 1; y >= 0 && slot < kRockSlots; y -= 3)
+            for (int16_t x = g.board.NumBoxX - 1; x >= 0 && slot < kRockSlots; x -= 4)
+                if (PlaceRock(slot, x, y)) ++slot;
+        if (slot < kRockSlots) Fail("no room for four rocks");
+        int16_t n = 0;
+        RunVehicleDot(g, n);
+        DrawFlyingSprites(g);
+    }
+
+    // A rock on the middle of the first path the box's cell offers.
+    bool PlaceRock(int16_t slot, int16_t x, int16_t y) {
+        const BoxRec& box = g.board.WorkGame.Box[x][y];
+        if (box.Cell == 0 || (x == g.veh.CurBoxX && y == g.veh.CurBoxY)) return false;
+        for (int16_t side = 0; side < 4; ++side)
+            for (int16_t p : cat.CellDim[box.Cell].PathType[side]) {
+                if (p == 0 || cat.PathDim[p].PathDir == -1) continue;
+                RockRec& r = g.hz.CurRock[slot];
+                r = {x, y, static_cast<int16_t>((side + box.Rot) % 4), p, cat.PathDim[p].PathMid, 0, 0};
+                g.hz.RockSts[slot] = RockRolling;
+                g.hz.RockMode += 1;
+                SetRollPos(g, slot);
+                return true;
+            }
+        return false;
+    }
+
+    bool AllMoving() const {
+        for (int16_t s : g.hz.RockSts)
+            if (s != RockRolling) return false;
+        return g.hz.PlaneMode != 0;
     }
 
     [[noreturn]] static void Fail(const char* what) {
@@ -109,24 +161,34 @@ struct Bench {
         MoveTick(g);
     }
 
-    void Restore() {
-        g.st = start.st;
-        g.board = start.board;
-        g.veh = start.veh;
-        g.hz = start.hz;
-        g.pics = start.pics;
-        cfg.CurSpeedIndex = start.speedIndex;
+    void Restore(const Snapshot& s) {
+        g.st = s.st;
+        g.board = s.board;
+        g.veh = s.veh;
+        g.hz = s.hz;
+        g.pics = s.pics;
+        cfg.CurSpeedIndex = s.speedIndex;
         host.now = static_cast<uint32_t>(g.st.LastMoveTick);
     }
 };
 
-void BM_MoveStep(benchmark::State& state) {
+Bench& TheBench() {
     static Bench bench;
-    bench.Restore();
+    return bench;
+}
+
+// state.range(0): 0 nothing but the vehicle moves, 1 a plane and four rocks
+// move too. The game is put back (untimed) when the vehicle leaves the board,
+// the plane's flight ends or a rock stops rolling.
+void BM_MoveStep(benchmark::State& state) {
+    Bench& bench = TheBench();
+    const bool hazards = state.range(0) != 0;
+    const Snapshot& from = hazards ? bench.busy : bench.start;
+    bench.Restore(from);
     int64_t restores = 0;
     for (auto _ : state) {
-        if (bench.g.st.GameMode != ModeRunning) {
-            bench.Restore();
+        if (bench.g.st.GameMode != ModeRunning || (hazards && !bench.AllMoving())) {
+            bench.Restore(from);
             ++restores;
         }
         bench.host.now += 1000;
@@ -138,6 +200,9 @@ void BM_MoveStep(benchmark::State& state) {
     state.counters["restores"] = double(restores);
 }
 BENCHMARK(BM_MoveStep)
+    ->ArgName("hazards")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
