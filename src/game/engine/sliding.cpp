@@ -6,6 +6,7 @@
 #include "game/engine/crumbling.h"
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
+#include "game/engine/night.h"
 #include "game/engine/sounds.h"
 #include "game/engine/speed.h"
 #include "game/engine/sprites.h"
@@ -97,10 +98,7 @@ void SlideBox(Game& g, int16_t x, int16_t y) {
             rock.RockY = by;
             // Rock module: SetRollPos(g, i) places its sprite in the new square.
         }
-    if (g.hz.NightMode != 0) {
-        // Night module: the destination square of DarkPic is renewed (black
-        // on the board, the day picture merged with PaleColor on a side track).
-    }
+    if (g.hz.NightMode != 0) RenewSlidBox(g, dx, dy);
     box = BoxRec{};
     DrawBox(g, x, y);
     DropSprites(g, t);
