@@ -136,7 +136,8 @@ TEST_F(NightGame, SetUpBuildsTheBoardInViewThenShowsItThroughTheNightView) {
     StartSeriesOn(RouteGame());
     EXPECT_EQ(g.hz.LightLevel, 2);
     const std::vector<std::pair<Picture, bool>> shown{
-        {Picture::Base, true}, {Picture::Dark, false}, {Picture::Dark, true}, {Picture::Base, false}};
+        {Picture::Base, true}, {Picture::Dark, false},  // the board built in view
+        {Picture::Dark, true}, {Picture::Base, false}};
     EXPECT_EQ(std::vector(host.shown.end() - 4, host.shown.end()), shown);
     EXPECT_EQ(host.focus, std::vector<Picture>{Picture::Dark});
     EXPECT_EQ(host.refreshes.back(), Picture::Dark);
@@ -167,7 +168,8 @@ TEST_F(NightGame, TracksFadeTheBoardOutAndInByTheDot) {
     const std::pair<int, int> openingCases[] = {{1, 16}, {2, 16}, {3, 15}, {44, 8},
                                                 {45, 8}, {50, 7}, {86, 1}, {87, 0}, {88, 0}};
     for (const auto& [dot, level] : openingCases) EXPECT_EQ(opening[dot], level) << dot;
-    const std::pair<int, int> closingCases[] = {{1, 0}, {3, 1}, {44, 8}, {45, 8}, {83, 15}, {88, 16}};
+    const std::pair<int, int> closingCases[] = {{1, 0},  {3, 1},   {44, 8},
+                                                {45, 8}, {83, 15}, {88, 16}};
     for (const auto& [dot, level] : closingCases) EXPECT_EQ(closing[dot], level) << dot;
     EXPECT_TRUE(std::is_sorted(opening.rbegin(), opening.rend(),
                                [](auto a, auto b) { return a.second < b.second; }));
@@ -200,7 +202,8 @@ TEST_F(NightGame, StartAndGoalPathsFadeAndTheGoalIsShownInFull) {
         level = g.hz.PaleLevel;
         EXPECT_TRUE(BoxDimmed(6, 4));
     }));
-    const std::pair<int, int> startCases[] = {{41, 16}, {45, 14}, {60, 8}, {61, 8}, {79, 1}, {80, 0}};
+    const std::pair<int, int> startCases[] = {{41, 16}, {45, 14}, {60, 8},
+                                              {61, 8},  {79, 1},  {80, 0}};
     for (const auto& [dot, want] : startCases) EXPECT_EQ(start[dot], want) << dot;
     const std::pair<int, int> goalCases[] = {{1, 0}, {3, 1}, {20, 4}, {39, 8}};
     for (const auto& [dot, want] : goalCases) EXPECT_EQ(goal[dot], want) << dot;

@@ -130,7 +130,8 @@ TEST_F(NightView, DarkenedBoardIsTheBoardMaskedWithTheGrey) {
             g.pics.DarkPic.Fill(0xFF123456u);
             const GdiObject brush = g.pics.DarkPic.brush;
             Darken(level);
-            EXPECT_TRUE(ViewIs(Expected([&](int x, int y) { return BasePixel(x, y) & Grey(level); })));
+            const auto want = [&](int x, int y) { return BasePixel(x, y) & Grey(level); };
+            EXPECT_TRUE(ViewIs(Expected(want)));
             EXPECT_EQ(g.pics.DarkPic.brush.pixel, brush.pixel) << "the brush is selected back";
         }
     }

@@ -53,7 +53,8 @@ protected:
         return {-1, -1};
     }
     uint32_t Shown(Picture p, int x, int y) {
-        return View(p)->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(x, y) | kOpaque;
+        const QImage shown = View(p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.pixel(x, y) | kOpaque;
     }
 
     TempFolder dir;

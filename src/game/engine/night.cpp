@@ -46,7 +46,7 @@ void PlaceVehicleSpot(Game& g, int b) {
                           std::floor(ahead * g.tab.DirSin[k] + 0.5));
 }
 
-// ORs the board under the spot at (x, y) onto the night view: the spot is
+// ORs the board under the spot at `at` onto the night view: the spot is
 // white where light falls, so the board AND-ed into it keeps the lit part
 // only. With clearDisc the disc is first cut out of the view, so the light
 // shows the board at full brightness over a dimmed one.
@@ -131,9 +131,10 @@ void InitDirTables(Game& g) {
     // Cosines of 22.5, 45 and 67.5 degrees, to 13 decimal places.
     constexpr double c1 = 0.9238795325113, c2 = 0.7071067811865, c3 = 0.3826834323651;
     constexpr double dirs[kHeadings][2] = {
-        {1, 0},     {c1, c3},   {c2, c2},   {c3, c1},  {0, 1},   {-c3, c1},
-        {-c2, c2},  {-c1, c3},  {-1, 0},    {-c1, -c3}, {-c2, -c2}, {-c3, -c1},
-        {0, -1},    {c3, -c1},  {c2, -c2},  {c1, -c3},
+        {1, 0},  {c1, c3},   {c2, c2},   {c3, c1},    // east to south
+        {0, 1},  {-c3, c1},  {-c2, c2},  {-c1, c3},   // south to west
+        {-1, 0}, {-c1, -c3}, {-c2, -c2}, {-c3, -c1},  // west to north
+        {0, -1}, {c3, -c1},  {c2, -c2},  {c1, -c3},   // north to east
     };
     for (int16_t k = 0; k < kHeadings; ++k) SetDirEntry(g, k, dirs[k][0], dirs[k][1]);
 }

@@ -13,7 +13,7 @@ namespace qarn {
 
 namespace {
 
-constexpr float kFullLevel = 16.0f;
+constexpr int16_t kFullLevel = 16;
 // The 89 dots of a side track span the 16 steps of brightness: 89 / 16.
 constexpr float kDotsPerLevel = 5.5625f;
 
@@ -30,7 +30,7 @@ bool SetPaleLevel(Game& g, float level) {
 // The dot's share of the 16 levels over `dots` dots; none for a path whose
 // length or middle leaves nothing to divide by.
 bool PathLevel(float dot, int16_t dots, float& level) {
-    const float perLevel = static_cast<float>(dots) / kFullLevel;
+    const float perLevel = static_cast<float>(dots) / static_cast<float>(kFullLevel);
     if (!(perLevel > 0.0f)) return false;
     level = dot / perLevel;
     return true;
@@ -42,7 +42,7 @@ void FadeOnOpeningTrack(Game& g) {
     if (g.hz.NightMode == 0) return;
     // Negative dots: the vehicle backs into the tunnel, brightening the board.
     const float dot = static_cast<float>(std::abs(g.veh.OpnClsDot));
-    SetPaleLevel(g, kFullLevel - dot / kDotsPerLevel);
+    SetPaleLevel(g, static_cast<float>(kFullLevel) - dot / kDotsPerLevel);
 }
 
 void FadeOnClosingTrack(Game& g) {
@@ -70,7 +70,7 @@ void FadeOnBoard(Game& g) {
 
 void ShowFullBrightness(Game& g) {
     if (g.hz.NightMode == 0) return;
-    g.hz.PaleLevel = static_cast<int16_t>(kFullLevel);
+    g.hz.PaleLevel = kFullLevel;
     DarkenBoard(g);
 }
 
