@@ -5,13 +5,17 @@
 // iteration is one MoveTick with the move clock due: erase the sprites, run
 // the vehicle's dots, draw it, refresh. When the vehicle leaves the board the
 // game is put back to a copy taken on its first step on the board (untimed).
-// The same step is measured again with a plane and four rocks moving.
+// The same step is measured again with a plane and four rocks moving, and
+// both by day and in a night game with the largest light; on the board it is
+// dark (PaleLevel 0), so a night step transfers only the squares of the
+// light and the sprites.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "game/engine/data_loader.h"
 #include "game/engine/game.h"
 #include "game/engine/loop.h"
+#include "game/engine/night.h"
 #include "game/engine/plane.h"
 #include "game/engine/rocks.h"
 #include "game/engine/series.h"
@@ -85,8 +90,12 @@ struct Bench {
     Snapshot start;  // the vehicle on its first step on the board
     Snapshot busy;   // the same with a plane and four rocks moving
 
-    Bench() {
+    explicit Bench(bool night) {
         LoadEngineConfig(g);
+        // The demo's night draw: 1 in 1 makes every demo a night game, 1 in
+        // 32767 (with the fixed seed) a day game.
+        cfg.DemoParam[1] = night ? 1 : 32767;
+        cfg.DemoParam[2] = 0;  // the largest light
         const std::string error = LoadFigure(fig);
         if (!error.empty()) Fail(error.c_str());
         files.OpenGameFile(0, "");
@@ -98,6 +107,7 @@ struct Bench {
         g.pics.NextPic = Surface(83, 81 * 13 + 20);
         LoadEngineTables(g);
         StartDemoGame(g);
+        if ((g.hz.NightMode != 0) != night) Fail("the demo is not the night or day game wanted");
         // Run the opening track; the first step on the board is the start.
         while (g.st.GameMode == ModeOpening) Step();
         if (g.st.GameMode != ModeRunning) Fail("the demo's vehicle did not reach the board");
@@ -125,6 +135,7 @@ struct Bench {
         int16_t n = 0;
         RunVehicleDot(g, n);
         DrawFlyingSprites(g);
+        RefreshBoard(g);  // at night this lights the view again
     }
 
     // A rock on the middle of the first path the box's cell offers.
@@ -172,17 +183,12 @@ struct Bench {
     }
 };
 
-Bench& TheBench() {
-    static Bench bench;
-    return bench;
-}
-
-// state.range(0): 0 nothing but the vehicle moves, 1 a plane and four rocks
-// move too. The game is put back (untimed) when the vehicle leaves the board,
-// the plane's flight ends or a rock stops rolling.
-void BM_MoveStep(benchmark::State& state) {
-    Bench& bench = TheBench();
-    const bool hazards = state.range(0) != 0;
+// The game is put back (untimed) when the vehicle leaves the board, and with
+// hazards also when the plane's flight ends or a rock stops rolling.
+void BM_MoveStep(benchmark::State& state, bool night, bool hazards) {
+    static Bench day(false);
+    static Bench dark(true);
+    Bench& bench = night ? dark : day;
     const Snapshot& from = hazards ? bench.busy : bench.start;
     bench.Restore(from);
     int64_t restores = 0;
@@ -199,16 +205,50 @@ void BM_MoveStep(benchmark::State& state) {
     }
     state.counters["restores"] = double(restores);
 }
-BENCHMARK(BM_MoveStep)
-    ->ArgName("hazards")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) {
-        return *std::max_element(v.begin(), v.end());
-    });
+// Steps are timed one by one; the median and the worst repetition count.
+void StepStatistics(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(9)
+        ->ComputeStatistics("max", [](const std::vector<double>& v) {
+            return *std::max_element(v.begin(), v.end());
+        });
+}
+BENCHMARK_CAPTURE(BM_MoveStep, Day, false, false)->Apply(StepStatistics);
+BENCHMARK_CAPTURE(BM_MoveStep, DayPlaneAndRocks, false, true)->Apply(StepStatistics);
+BENCHMARK_CAPTURE(BM_MoveStep, NightLight0, true, false)->Apply(StepStatistics);
+BENCHMARK_CAPTURE(BM_MoveStep, NightLight0PlaneAndRocks, true, true)->Apply(StepStatistics);
+
+// The whole night view darkened at half brightness, next to a plain copy of
+// the same bytes.
+Bench& NightBoard() {
+    static Bench bench(true);
+    bench.g.hz.PaleLevel = 8;
+    return bench;
+}
+
+void BM_DarkenBoard(benchmark::State& state) {
+    Bench& bench = NightBoard();
+    for (auto _ : state) {
+        DarkenBoard(bench.g);
+        benchmark::ClobberMemory();
+    }
+    const Surface& dark = bench.g.pics.DarkPic;
+    state.SetBytesProcessed(int64_t(state.iterations()) * dark.Stride() * dark.Height());
+}
+BENCHMARK(BM_DarkenBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+void BM_BoardMemcpy(benchmark::State& state) {
+    Bench& bench = NightBoard();
+    Surface& dark = bench.g.pics.DarkPic;
+    const size_t bytes = size_t(dark.Stride()) * size_t(dark.Height());
+    for (auto _ : state) {
+        std::memcpy(dark.Bits(), bench.g.pics.BasePic.Bits(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+BENCHMARK(BM_BoardMemcpy)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
 }  // namespace
 

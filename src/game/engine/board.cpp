@@ -30,15 +30,28 @@ BoxRec* BoardBox(Game& g, int x, int y) {
     return &g.board.WorkGame.Box[x][y];
 }
 
-void FillRect(Game& g, Surface& pic, int x, int y, int w, int h, COLORREF colour) {
-    GdiObject brush = CreateSolidBrush(g.host, colour);
-    if (!brush) return FatalError(g, FatalBrush, 0);
-    GdiObject old = SelectObject(g.host, pic, brush);
-    if (!old) return FatalError(g, FatalSelect, 0);
-    PatBlt(pic, x, y, w, h, PATCOPY);
-    GdiObject back = SelectObject(g.host, pic, old);
+bool BeginBrush(Game& g, Surface& pic, COLORREF colour, GdiObject& old) {
+    const GdiObject brush = CreateSolidBrush(g.host, colour);
+    if (!brush) {
+        FatalError(g, FatalBrush, 0);
+        return false;
+    }
+    old = SelectObject(g.host, pic, brush);
+    if (!old) {
+        FatalError(g, FatalSelect, 0);
+        return false;
+    }
+    return true;
+}
+
+void EndBrush(Game& g, Surface& pic, GdiObject old) {
+    const GdiObject back = SelectObject(g.host, pic, old);
     if (!back) return FatalError(g, FatalSelect, 0);
     if (!DeleteObject(g.host, back)) FatalError(g, FatalDelete, 0);
+}
+
+void FillRect(Game& g, Surface& pic, int x, int y, int w, int h, COLORREF colour) {
+    WithBrush(g, pic, colour, [&] { PatBlt(pic, x, y, w, h, PATCOPY); });
 }
 
 void DrawBox(Game& g, int16_t x, int16_t y) {

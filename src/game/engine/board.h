@@ -21,9 +21,23 @@ constexpr int16_t BoxTop(int r) { return static_cast<int16_t>(81 * r + 10); }
 // Box (x, y) of WorkGame, or nullptr outside the record's 18 x 13 boxes.
 BoxRec* BoardBox(Game& g, int x, int y);
 
-// Fills w x h at (x, y) of pic with a solid brush of colour, keeping the
-// brush rule: create (fatal 11), select (12), PatBlt, select back (12),
-// delete (13).
+// The brush rule around drawing with a solid brush: BeginBrush creates the
+// brush (fatal 11) and selects it into pic (12), handing back the brush it
+// replaced; EndBrush selects that back (12) and deletes ours (13). BeginBrush
+// is false when it made a fatal report.
+bool BeginBrush(Game& g, Surface& pic, COLORREF colour, GdiObject& old);
+void EndBrush(Game& g, Surface& pic, GdiObject old);
+
+// Runs draw() with a solid brush of colour selected into pic.
+template <class Draw>
+void WithBrush(Game& g, Surface& pic, COLORREF colour, Draw&& draw) {
+    GdiObject old;
+    if (!BeginBrush(g, pic, colour, old)) return;
+    draw();
+    EndBrush(g, pic, old);
+}
+
+// Fills w x h at (x, y) of pic with a solid brush of colour (PatBlt).
 void FillRect(Game& g, Surface& pic, int x, int y, int w, int h, COLORREF colour);
 
 // Paints box (x, y) of WorkGame: the frame Rot mod frames of its cell's

@@ -101,10 +101,10 @@ void ShowMessage(Game& g, int16_t n) {
     const float boxes = static_cast<float>(BoxLeft(g.board.NumBoxX) - BoxLeft(0));
     const int x = RoundI2((boxes - static_cast<float>(w)) / 2.0f + static_cast<float>(BoxLeft(0)));
     const int y = RoundI2(static_cast<float>(g.pics.BasePic.Height() - h) / 2.0f);
-    // Night module: a night game shows its banner on DarkPic and refreshes
-    // that; until the night view exists night games are played on BasePic.
-    BitBlt(g.pics.BasePic, x, y, w, h, &banner, 0, 0, SRCCOPY);
-    g.host.Refresh(Picture::Base);
+    // A night game shows the night view, so the banner goes there.
+    const bool night = g.hz.NightMode != 0;
+    BitBlt(night ? g.pics.DarkPic : g.pics.BasePic, x, y, w, h, &banner, 0, 0, SRCCOPY);
+    g.host.Refresh(night ? Picture::Dark : Picture::Base);
 }
 
 void DrawIconFrame(Game& g, int16_t button, int16_t state) {

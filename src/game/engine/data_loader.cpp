@@ -6,6 +6,7 @@
 #include "game/engine/fatal.h"
 #include "game/engine/flight_table.h"
 #include "game/engine/game.h"
+#include "game/engine/night.h"
 #include "game/engine/tracks.h"
 #include "game/engine/twins.h"
 
@@ -38,6 +39,7 @@ void LoadEngineTables(Game& g) {
     BuildTracks(g);
     InitBombTables(g);
     InitFallTables(g);
+    InitDirTables(g);
 }
 
 }  // namespace qarn

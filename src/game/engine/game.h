@@ -154,8 +154,11 @@ struct RockRec {
 struct HazardState {
     int16_t NightMode = 0;
     int16_t LightLevel = 0;
-    // The light's place and the darkening of the night view, which sets them.
-    int16_t LightX = 0, LightY = 0, PaleLevel = 0;
+    // The night view (night.cpp): top-left of the vehicle's light spot as last
+    // drawn, the brightness 0..16 and its grey as a COLORREF (0x00BBGGRR).
+    int16_t LightX = 0;
+    int16_t LightY = 0;
+    int16_t PaleLevel = 0;
     uint32_t PaleColor = 0;
     int16_t TakeOffRate = 0;
     int16_t BombRate = 0;
@@ -203,13 +206,18 @@ constexpr int kFlightDots = 81;
 constexpr int kBombPoints = 13;
 constexpr int kFallMarks = 7;
 
-// Tables built once at start-up (InitBombTables, InitFallTables).
+constexpr int kHeadings = 16;
+
+// Tables built once at start-up (InitBombTables, InitFallTables, InitDirTables).
 struct HazardTables {
     std::array<BombDotRec, kFlightDots> BombDots{};
     std::array<PointRec, kBombPoints> BombOffset{};
     std::array<int32_t, kBombPoints> BombMask{};
     std::array<PointRec, kFallMarks> FallOffset{};
     std::array<int32_t, kFallMarks> FallMask{};
+    // Cosine and sine of heading k x 22.5 degrees, y downwards (0 east, 4 south).
+    std::array<double, kHeadings> DirCos{};
+    std::array<double, kHeadings> DirSin{};
 };
 
 // One dot of a side track, on BasePic.
@@ -243,6 +251,7 @@ struct Pictures {
     Surface CsavePic{31, 31};
     Surface DsavePic{31, 31};
     Surface FsavePic{41, 41};
+    Surface WorkPic{245, 245};  // a light spot combined with the board, at night
     std::array<Surface, 4> RSavePic{Surface(21, 21), Surface(21, 21), Surface(21, 21),
                                     Surface(21, 21)};
 };

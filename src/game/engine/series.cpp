@@ -8,6 +8,7 @@
 #include "game/engine/game.h"
 #include "game/engine/loop.h"
 #include "game/engine/night.h"
+#include "game/engine/night_fade.h"
 #include "game/engine/setup.h"
 #include "game/engine/sounds.h"
 #include "game/engine/speed.h"
@@ -97,8 +98,7 @@ void StageClear(Game& g) {
     PlayGoalSound(g);
     // The move step in progress erased the rocks and the plane.
     DrawFlyingSprites(g);
-    // At night the board is shown at full brightness here (PaleLevel = 16,
-    // DarkenBoard) once the night view exists.
+    ShowFullBrightness(g);
     if (g.st.DemoMode != 0) {
         RefreshBoard(g);
         StopGame(g);

@@ -169,11 +169,12 @@ void StartGame(Game& g, const GameParam& p) {
     ResetMoveStats(g);
     PlaceVehicle(g);
 
-    // Night: the dark view takes over here once it exists (BasePic copied
-    // onto DarkPic, DarkPic shown and BasePic hidden, focus to DarkPic);
-    // until then a night game is played on the day view.
+    // The board was built in view; a night game now shows it through the
+    // night view, at full brightness until the first step fades it.
+    const bool night = g.hz.NightMode != 0;
+    if (night) ShowNightView(g);
     RefreshBoard(g);
-    if (!IsDemo(g)) g.host.SetFocus(Picture::Base);
+    if (!IsDemo(g)) g.host.SetFocus(night ? Picture::Dark : Picture::Base);
     g.st.MoveTimer_Enabled = -1;
     g.shell.RestartGameTimer();
 }

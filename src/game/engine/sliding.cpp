@@ -8,6 +8,7 @@
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
 #include "game/engine/rocks.h"
+#include "game/engine/night.h"
 #include "game/engine/sounds.h"
 #include "game/engine/speed.h"
 #include "game/engine/sprites.h"
@@ -99,10 +100,7 @@ void SlideBox(Game& g, int16_t x, int16_t y) {
             rock.RockY = by;
             SetRollPos(g, i);
         }
-    if (g.hz.NightMode != 0) {
-        // Night module: the destination square of DarkPic is renewed (black
-        // on the board, the day picture merged with PaleColor on a side track).
-    }
+    if (g.hz.NightMode != 0) RenewSlidBox(g, dx, dy);
     box = BoxRec{};
     DrawBox(g, x, y);
     DropSprites(g, t);

@@ -4,6 +4,7 @@
 #include "game/engine/game.h"
 #include "game/engine/plane.h"
 #include "game/engine/rocks.h"
+#include "game/engine/night.h"
 
 namespace qarn {
 
@@ -32,9 +33,7 @@ void EraseSprites(Game& g) {
                 BitBlt(base, g.hz.CurRock[i].RollX, g.hz.CurRock[i].RollY, 21, 21,
                        &g.pics.RSavePic[i], 0, 0, SRCCOPY);
     BitBlt(base, g.veh.VehiX, g.veh.VehiY, 21, 21, &g.pics.SavePic, 0, 0, SRCCOPY);
-    if (g.hz.NightMode != 0) {
-        // Night view: EraseLight(g) darkens the squares the last light lit.
-    }
+    if (g.hz.NightMode != 0) EraseLight(g);
 }
 
 bool BeginMoveStep(Game& g) {

@@ -7,6 +7,7 @@
 #include "game/engine/crash.h"
 #include "game/engine/game.h"
 #include "game/engine/night.h"
+#include "game/engine/night_fade.h"
 #include "game/engine/series.h"
 #include "game/engine/speed.h"
 #include "game/engine/sprites.h"
@@ -103,10 +104,7 @@ void MoveOpening(Game& g) {
         if (g.st.GameMode == ModeIdle) return;
     }
     DrawFlyingSprites(g);
-    if (g.hz.NightMode != 0) {
-        // Night module: PaleLevel = RoundI2(16 - |OpnClsDot| / 5.5625f);
-        // on a change DarkenBoard(g).
-    }
+    FadeOnOpeningTrack(g);
     RefreshBoard(g);
 }
 
@@ -126,10 +124,7 @@ void MoveClosing(Game& g) {
         if (g.st.GameMode == ModeIdle) return;
     }
     DrawFlyingSprites(g);
-    if (g.hz.NightMode != 0) {
-        // Night module: PaleLevel = RoundI2(OpnClsDot / 5.5625f); on a change
-        // DarkenBoard(g).
-    }
+    FadeOnClosingTrack(g);
     RefreshBoard(g);
 }
 

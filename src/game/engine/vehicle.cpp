@@ -11,6 +11,7 @@
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
 #include "game/engine/night.h"
+#include "game/engine/night_fade.h"
 #include "game/engine/randompath.h"
 #include "game/engine/series.h"
 #include "game/engine/speed.h"
@@ -282,10 +283,7 @@ void MoveRunning(Game& g) {
         if (g.st.GameMode == ModeIdle) return;
     }
     DrawFlyingSprites(g);
-    if (g.hz.NightMode != 0) {
-        // Night module: on path 17 and 18 the brightness follows the dot
-        // (PaleLevel, DarkenBoard(g), then ResetMoveStats(g) on a change).
-    }
+    FadeOnBoard(g);
     RefreshBoard(g);
 }
 

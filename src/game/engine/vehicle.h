@@ -11,6 +11,10 @@ namespace qarn {
 
 struct Game;
 
+// Paths with a role of their own: the warp path, the start path of a hook
+// cell and the goal path.
+enum : int16_t { kWarpPath = 3, kHookPath = 17, kGoalPath = 18 };
+
 // Results of RunVehicleDot and EnterNextBox.
 enum : int16_t {
     RunGoOn = 0,

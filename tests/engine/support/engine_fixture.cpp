@@ -10,6 +10,7 @@
 #include "game/engine/crumbling.h"
 #include "game/engine/data_loader.h"
 #include "game/engine/flight_table.h"
+#include "game/engine/night.h"
 #include "game/engine/tracks.h"
 #include "game/engine/twins.h"
 
@@ -54,6 +55,7 @@ EngineFixture::EngineFixture(std::filesystem::path programFolder)
     SetBoardSize(8, 6);
     InitBombTables(g);
     InitFallTables(g);
+    InitDirTables(g);
 }
 
 void EngineFixture::LoadProgramData(int16_t screenRow) {

@@ -26,6 +26,16 @@ void SpriteStrip(Surface& sprite, Surface* mask, Pic pic, int frames, int size) 
             }
 }
 
+// A light spot: a white disc filling the n x n square, black around it.
+Surface Disc(int n) {
+    Surface s(n, n, 0);
+    const int c = n / 2;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if ((x - c) * (x - c) + (y - c) * (y - c) <= c * c) s.SetPixel(x, y, 0xFFFFFFu);
+    return s;
+}
+
 Figure Build() {
     Figure fig;
     for (int i = 1; i <= kCellPicCount; ++i)
@@ -51,8 +61,7 @@ Figure Build() {
         for (int x = 0; x < 81; ++x) fig.IconPic.SetPixel(x, y, Tag(Pic::Icon, 0, y / 27));
     for (int i = 0; i < 4; ++i) fig.SidePic[i] = Strip(Pic::Side, i, 1, 41, i == 3 ? 81 : 162);
     constexpr int kSpotSizes[3] = {245, 163, 81};
-    for (int i = 0; i < 3; ++i)
-        fig.SpotPic[i] = Strip(Pic::Spot, i, 1, kSpotSizes[i], kSpotSizes[i]);
+    for (int i = 0; i < 3; ++i) fig.SpotPic[i] = Disc(kSpotSizes[i]);
     fig.BttnPic = Strip(Pic::Bttn, 0, 1, 270, 135);
     fig.TitlePic = Strip(Pic::Title, 0, 1, 240, 120);
     return fig;

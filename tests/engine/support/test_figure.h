@@ -24,7 +24,8 @@ constexpr uint32_t Tag(Pic pic, int index, int frame) {
 constexpr int kSpriteInset = 2;
 
 // Opaque pictures are filled with their frame's tag; sprites are drawn as
-// above with masks to match. CellPic(i) has CellFrames(i) frames.
+// above with masks to match. CellPic(i) has CellFrames(i) frames. The light
+// spots are what the night view needs them to be: white discs on black.
 const Figure& TestFigure();
 
 }  // namespace qarn::test
