@@ -1,6 +1,7 @@
 // numbers.cpp: rounding conversions, the leading number of a text, uniform draws.
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -120,13 +121,15 @@ double LeadingNumber(std::string_view text) {
 }
 
 int32_t UniformInt(float u, int32_t n) {
-    if (n <= 0) return 0;
     // The product in single precision, as the game's draws are made: in double
     // some draws would come out one lower (0.7f * 10 is 7 in single, 6.99.. in double).
-    float r = std::floor(u * static_cast<float>(n));
-    if (!(r >= 0.0f)) return 0;  // also NaN
-    if (static_cast<double>(r) >= static_cast<double>(n)) return n - 1;
-    return static_cast<int32_t>(r);
+    const float r = std::floor(u * static_cast<float>(n));
+    if (std::isnan(r)) return 0;
+    // A draw of [0, 1) keeps the floor between 0 and n; the rounding of the
+    // product, and a source that strays outside [0, 1), are kept there too.
+    const double low = n > 0 ? 0.0 : static_cast<double>(n);
+    const double high = n > 0 ? static_cast<double>(n) - 1.0 : 0.0;
+    return static_cast<int32_t>(std::clamp(static_cast<double>(r), low, high));
 }
 
 }  // namespace qarn

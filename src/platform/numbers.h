@@ -21,8 +21,10 @@ int32_t RoundI4(double v);
 double LeadingNumber(std::string_view text);
 
 // A uniform integer 0 .. n-1 from a single-precision draw u in [0, 1):
-// floor(u * n) computed in single precision, kept inside 0 .. n-1.
-// n <= 0 gives 0.
+// floor(u * n) computed in single precision, kept inside 0 .. n-1. For
+// n <= 0 the same floor applies and is kept inside n .. 0: n = 0 gives 0, a
+// negative n mostly a negative number, so a chance of "1 in n" set to a
+// negative n by hand comes out 0 only for the smallest draws.
 int32_t UniformInt(float u, int32_t n);
 
 // Mod that keeps the sign of the dividend. The two cases where % is undefined

@@ -61,10 +61,11 @@ enum class LineKind { Blank, Comment, Header, Key, Other };
 
 struct Line {
     std::string_view text;  // the line without its end
-    std::string_view end;   // trailing CRs and the LF; empty or CRs only on an unended last line
+    std::string_view end;   // CRs and an LF, CRs alone, or empty on an unended last line
     LineKind kind = LineKind::Other;
     std::string_view name;   // section of a header, key of a key line (trimmed)
-    std::string_view value;  // value of a key line (trimmed, unquoted)
+    std::string_view raw;    // value of a key line, trimmed, quotes kept
+    std::string_view value;  // the same without its quotes
 };
 
 void Classify(Line& line) {
@@ -79,7 +80,8 @@ void Classify(Line& line) {
     } else if (size_t eq = t.find('='); eq != std::string_view::npos) {
         line.kind = LineKind::Key;
         line.name = TrimRight(t.substr(0, eq));
-        line.value = Unquote(Trim(t.substr(eq + 1)));
+        line.raw = Trim(t.substr(eq + 1));
+        line.value = Unquote(line.raw);
     }
 }
 
@@ -91,15 +93,23 @@ struct ProfileText {
     std::vector<Line> lines;
 };
 
-// Splits at LF; CRs before an LF (or at the end of the last line) belong to
-// the line end, so LF, CRLF and a last line without an end all read alike.
+// Where the line at the start of rest ends: after its first run of CRs and the
+// LF that follows them, if one does. So LF, CR LF and a lone CR (as old Mac
+// editors end lines) each end a line, and a last line may have no end.
+size_t LineEnd(std::string_view rest, size_t& textEnd) {
+    textEnd = rest.find_first_of("\r\n");
+    if (textEnd == std::string_view::npos) return textEnd = rest.size();
+    size_t next = textEnd;
+    while (next < rest.size() && rest[next] == '\r') ++next;
+    if (next < rest.size() && rest[next] == '\n') ++next;
+    return next;
+}
+
 void SplitLines(ProfileText& p) {
     std::string_view rest = p.bytes;
     while (!rest.empty()) {
-        size_t lf = rest.find('\n');
-        size_t next = lf == std::string_view::npos ? rest.size() : lf + 1;
-        size_t textEnd = lf == std::string_view::npos ? rest.size() : lf;
-        while (textEnd > 0 && rest[textEnd - 1] == '\r') --textEnd;
+        size_t textEnd = 0;
+        const size_t next = LineEnd(rest, textEnd);
         Line line;
         line.text = rest.substr(0, textEnd);
         line.end = rest.substr(textEnd, next - textEnd);
@@ -236,12 +246,22 @@ std::string Rebuild(const ProfileText& p, std::string_view section, std::string_
         out += line.text;
         out += line.end;
         if (i == insertAfter) {
-            if (line.end.find('\n') == std::string_view::npos) out += "\r\n";
+            if (line.end.empty()) out += "\r\n";
             out += added;
         }
     }
     if (!span && p.lines.empty()) out += added;
     return out;
+}
+
+// True when the key already holds exactly this value (its blanks around it
+// aside, quotes counted), as the Windows function checks before it writes: the
+// file is then left as it is, bytes and modification time.
+bool Unchanged(const ProfileText& p, std::string_view section, std::string_view key,
+               std::string_view value) {
+    std::optional<Span> span = FindSection(p.lines, section);
+    size_t at = span ? FindKey(p.lines, *span, key) : kNone;
+    return at != kNone && p.lines[at].raw == value;
 }
 
 FILE* OpenNew(const fs::path& path) {
@@ -307,7 +327,8 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
                              const fs::path& file) {
     std::optional<std::string> value = Lookup(section, key, file);
     if (!value || value->empty()) return def;
-    std::string_view v = *value;
+    // Blanks inside quotes are skipped as well: " 5 " reads as 5.
+    std::string_view v = Trim(*value);
     // Negative values are read as negative: the Windows documentation says a
     // negative value reads as 0, but the function itself returns it, and the
     // settings rely on it (-1 stands for true).
@@ -338,6 +359,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     case LoadResult::Ok:
         break;
     }
+    if (Unchanged(p, section, key, value)) return true;
     return ReplaceFile(file, Rebuild(p, section, key, value));
 }
 

@@ -21,15 +21,17 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view def, std::string& out, size_t bufSize,
                                const std::filesystem::path& file);
 
-// Reads an integer: optional sign and the leading decimal digits of the value,
-// wrapping at 32 bits; an absent key or empty value gives def.
+// Reads an integer: optional sign and the leading decimal digits of the value
+// (blanks inside its quotes skipped), wrapping at 32 bits; an absent key or
+// empty value gives def.
 int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
                              const std::filesystem::path& file);
 
 // Writes key=value into the section, replacing the key's line in place or
 // adding it at the end of its section, creating section and file when absent.
-// Every other line is kept; lines end in CR LF. The file is replaced by
-// writing beside it and renaming, so a failed write never loses it.
+// Every other line is kept; lines end in CR LF. A key that already holds the
+// value leaves the file untouched. The file is replaced by writing beside it
+// and renaming, so a failed write never loses it.
 // Returns false when the file could not be written.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);

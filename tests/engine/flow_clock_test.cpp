@@ -6,6 +6,7 @@
 #include "game/engine/clock.h"
 #include "game/engine/game.h"
 #include "game/engine/loop.h"
+#include "game/engine/plane.h"
 #include "support/engine_fixture.h"
 
 namespace qarn::test {
@@ -88,6 +89,21 @@ TEST_F(Clock, NoDrawWithoutARateOrRoomForAnotherRock) {
     host.scriptedRandom = {0.0f};
     GameTimerTick(g);
     EXPECT_EQ(host.scriptedRandom.size(), 1u);
+    EXPECT_EQ(BoardRefreshes(), 0);
+}
+
+// A rate below 0 (a configuration edited by hand) still draws on every tick,
+// and floor(u x rate) comes out 0 only for a draw below 1 / -rate.
+TEST_F(Clock, NegativeRatesDrawAndRarelyHit) {
+    Running(50);
+    g.hz.TakeOffRate = -4;
+    g.hz.RockRate = -2;
+    g.hz.RockLimit = 1;
+    host.scriptedRandom = {0.5f, 0.75f};
+    GameTimerTick(g);
+    EXPECT_TRUE(host.scriptedRandom.empty());
+    EXPECT_EQ(g.hz.PlaneMode, PlaneNone);
+    EXPECT_EQ(g.hz.RockMode, 0);
     EXPECT_EQ(BoardRefreshes(), 0);
 }
 

@@ -223,13 +223,26 @@ TEST_F(Series, DemoRecordComesFromTheDemoRow) {
     EXPECT_EQ(g.st.GameMode, ModeOpening);
 }
 
-TEST_F(Series, DemoNightChanceOfOneOrZeroAlwaysMakesNight) {
+// The night draw is floor(u x chance) coming out 0: a chance of 1 or 0 makes
+// every demo a night game, a negative one (edited by hand) none but the
+// draw of exactly 0.
+TEST_F(Series, DemoNightChanceFollowsTheDrawForEveryChance) {
     WriteGames({RouteGame()});
-    for (int16_t chance : {1, 0}) {
-        cfg.DemoParam[1] = chance;
+    struct Case {
+        int16_t chance;
+        float draw;
+        int16_t night;
+    };
+    const Case cases[] = {
+        {1, 0.99f, 1}, {0, 0.99f, 1},  {0, 0.5f, 1},    {3, 0.3f, 1},   {3, 0.34f, 0},
+        {-1, 0.01f, 0}, {-1, 0.5f, 0}, {-1, 0.99f, 0}, {-5, 0.1f, 0},  {-5, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        cfg.DemoParam[1] = c.chance;
         g.st.DemoGameId = 0;
+        host.scriptedRandom = {c.draw};
         StartDemoGame(g);
-        EXPECT_EQ(g.param.NightMode, 1) << chance;
+        EXPECT_EQ(g.param.NightMode, c.night) << c.chance << " " << c.draw;
     }
 }
 

@@ -109,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{3, 2, {3, 6, 2}, {3, 6}}, {3, 1, {1}, {}}, {2, 2, {0, 4}, {0, 4}}}},
         // One in three: only the draws that come out 0 drop a bomb.
         StageCase{"RightCornerOneInThree", PlaneRight, FlyCorner, 3, {0.5f, 0.0f, 0.9f, 0.1f},
-                  {{3, 2, {6, 4}, {6, 4}}}}),
+                  {{3, 2, {6, 4}, {6, 4}}}},
+        // A rate edited below 0: floor(u x rate) is 0 only for the smallest draws.
+        StageCase{"RightCornerNegativeRate", PlaneRight, FlyCorner, -3, {0.5f, 0.0f, 0.9f, 0.3f},
+                  {{3, 2, {6}, {6}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Frame 0 falls with the hit at dot 3, frame 1 six dots later, frame 2 (the

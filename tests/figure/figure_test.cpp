@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -173,6 +174,41 @@ TEST(FigureStore, CounterGlyphsAreSegmentsOfTheEight) {
             }
         EXPECT_EQ(lit == 0, g == 11) << "glyph " << g;
     }
+}
+
+// Banners are olive squares of 81, two whole letters to a square: every
+// square's frame is the same and unbroken, no letter comes near it, and each
+// square has letters left and right of its middle column, none on it.
+TEST(FigureStore, BannerLettersStandTwoToASquare) {
+    constexpr int kSquare = 81, kFrame = 3, kClear = 4, kMiddle = 40;
+    const Surface& model = Store().MsgText[0];
+    for (int i = 0; i < 5; ++i) {
+        const Surface& banner = Store().MsgText[i];
+        for (int s = 0; s < banner.Width() / kSquare; ++s) {
+            int frameChanged = 0, nearFrame = 0, left = 0, middle = 0, right = 0;
+            for (int y = 0; y < kSquare; ++y)
+                for (int x = 0; x < kSquare; ++x) {
+                    const uint32_t p = banner.Pixel(kSquare * s + x, y) | kOpaque;
+                    const int edge = std::min({x, y, kSquare - 1 - x, kSquare - 1 - y});
+                    if (edge < kFrame) {
+                        frameChanged += p != (model.Pixel(x, y) | kOpaque);
+                    } else if (p == kYellow) {
+                        nearFrame += edge < kFrame + kClear;
+                        (x < kMiddle ? left : x > kMiddle ? right : middle) += 1;
+                    }
+                }
+            SCOPED_TRACE(::testing::Message() << "MsgText(" << i << ") square " << s);
+            EXPECT_EQ(frameChanged, 0);
+            EXPECT_EQ(nearFrame, 0);
+            EXPECT_GT(left, 0);
+            EXPECT_GT(right, 0);
+            EXPECT_EQ(middle, 0);
+        }
+    }
+    // The model's frame itself: black seam, olive inside it.
+    EXPECT_EQ(model.Pixel(0, 40) | kOpaque, kBlack);
+    EXPECT_EQ(model.Pixel(80, 40) | kOpaque, kBlack);
+    EXPECT_EQ(model.Pixel(40, 8) | kOpaque, kOlive);
 }
 
 // The side pieces' tracks lie under the side-track dots the vehicle runs on:

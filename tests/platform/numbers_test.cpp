@@ -110,8 +110,18 @@ TEST(Numbers, UniformIntUsesSinglePrecisionAndStaysInRange) {
         {-0.5f, 10, 0},
         {std::numeric_limits<float>::infinity(), 10, 9},
         {std::numeric_limits<float>::quiet_NaN(), 10, 0},
+        // A chance of n <= 0 is the same floor, kept inside n .. 0.
         {0.5f, 0, 0},
-        {0.5f, -5, 0},
+        {0.99999994f, 0, 0},
+        {0.0f, -5, 0},
+        {0.1f, -5, -1},
+        {0.5f, -5, -3},
+        {0.99999994f, -5, -5},
+        {0.01f, -1, -1},
+        {0.5f, INT_MIN, -1073741824},
+        {2.0f, -5, -5},  // outside [0, 1): kept in range
+        {-0.5f, -5, 0},
+        {std::numeric_limits<float>::quiet_NaN(), -5, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(UniformInt(c.u, c.n), c.expected) << c.u << " " << c.n;
 }

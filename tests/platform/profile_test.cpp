@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -119,6 +120,21 @@ TEST_F(ProfileTest, ReadsHandEditedFileAsWindowsDoes) {
         EXPECT_EQ(Read(c.section, c.key), c.expected) << c.section << " / " << c.key;
 }
 
+// Every line end an editor may leave: CR LF, LF, a lone CR, runs of CRs.
+TEST_F(ProfileTest, EveryLineEndEndsALine) {
+    Put("[A]\rCr=1\r[B]\r\nCrLf=2\r\r\nCrCrLf=3\nLf=4\r\rCrCr=5\r[C]\rLast=6\r");
+    struct Case {
+        std::string_view section, key, expected;
+    };
+    const Case cases[] = {
+        {"A", "Cr", "1"},     {"A", "CrLf", "<absent>"}, {"B", "CrLf", "2"}, {"B", "CrCrLf", "3"},
+        {"B", "Lf", "4"},     {"B", "CrCr", "5"},        {"C", "Last", "6"}, {"B", "Last", "<absent>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(c.section, c.key), c.expected) << c.section << " / " << c.key;
+    EXPECT_EQ(GetPrivateProfileInt("A", "Cr", 99, file_), 1);
+}
+
 TEST_F(ProfileTest, StringReadCutsToBufferAndTrimsDefault) {
     Put("[S]\r\nLong=" + std::string(250, 'v') + "\r\nCut=ab  cd\r\nQ=\"  x  \"\r\n");
     struct Case {
@@ -159,6 +175,7 @@ TEST_F(ProfileTest, IntegerReadTakesLeadingDigitsAndWraps) {
         {"+5", 5},         {"  42  ", 42},      {"\"17\"", 17},      {"'-8'", -8},
         {"007", 7},        {"-", 0},            {"- 5", 0},          {"0x10", 0},
         {"4294967297", 1}, {"2147483648", INT_MIN}, {"-2147483648", INT_MIN},
+        {"\" 5 \"", 5},     {"' -8\t'", -8},     {"\"  \"", 0},  // blanks inside quotes skipped
         {"", 99},          {"  ", 99},          {"\"\"", 99},  // empty values give the default
     };
     for (const Case& c : cases) {
@@ -206,11 +223,43 @@ TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine) {
          "\xEF\xBB\xBF[A]\r\nk=v\r\n"},
         {"adds before the first header, after a byte-order mark", "\xEF\xBB\xBF[A]\r\n", "",
          "k", "v", "\xEF\xBB\xBFk=v\r\n[A]\r\n"},
+        {"replaces a line ended by a lone CR", "[A]\rx=1\ry=3\r", "A", "x", "2",
+         "[A]\rx=2\r\ny=3\r"},
+        {"adds after a line ended by a lone CR", "[A]\rx=1\r[B]\r", "A", "y", "2",
+         "[A]\rx=1\ry=2\r\n[B]\r"},
     };
     for (const Case& c : cases) {
         Put(c.before);
         EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, file_)) << c.name;
         EXPECT_EQ(Bytes(), c.after) << c.name;
+    }
+}
+
+// A write of the value a key already holds (as Windows compares: blanks
+// around it aside, quotes counted) keeps the file's bytes and its time.
+TEST_F(ProfileTest, WriteOfTheSameValueLeavesTheFileUntouched) {
+    struct Case {
+        std::string_view before, key, value;
+        bool untouched;
+    };
+    const Case cases[] = {
+        {"[S]\r\nk=5\r\n", "k", "5", true},
+        {"[s]\n  K = 5 \n", "k", "5", true},
+        {"[S]\rk=5\r", "k", "5", true},
+        {"[S]\r\nk=a b\r\n", "K", "a b", true},
+        {"[S]\r\nk=\r\n", "k", "", true},
+        {"[S]\r\nk=5\r\n", "k", "6", false},
+        {"[S]\r\nk=\"5\"\r\n", "k", "5", false},
+        {"[S]\r\nk=5\r\n", "k", "5 ", false},
+        {"[S]\r\n", "k", "", false},
+    };
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const Case& c : cases) {
+        Put(c.before);
+        fs::last_write_time(file_, past);
+        ASSERT_TRUE(WritePrivateProfileString("S", c.key, c.value, file_)) << c.before;
+        EXPECT_EQ(Bytes() == c.before, c.untouched) << c.before;
+        EXPECT_EQ(fs::last_write_time(file_) == past, c.untouched) << c.before;
     }
 }
 

@@ -153,6 +153,42 @@ TEST_F(WindowTest, AClickSlidesABoxAndADoubleClickIsNoSecondClick) {
     EXPECT_EQ(g.st.MoveTimer_Interval, 0);  // the double-click action: spurt
 }
 
+// A double click of the right or middle button is one press and one double
+// click, as with the left: with right clicks accelerating, a right double
+// click accelerates once, and its second press runs the double-click action.
+TEST_F(WindowTest, EveryButtonsSecondPressIsTheDoubleClick) {
+    struct Case {
+        Picture pic;
+        Qt::MouseButton button;
+        int32_t dblClick;  // OptDblClick: 0 nothing, 3 spurt
+        bool firstAccelerates;
+    };
+    const Case cases[] = {
+        {Picture::Base, Qt::RightButton, 0, true},   {Picture::Base, Qt::RightButton, 3, true},
+        {Picture::Next, Qt::RightButton, 0, true},   {Picture::Base, Qt::MiddleButton, 0, false},
+        {Picture::Base, Qt::MiddleButton, 3, false},
+    };
+    const QPointF at(20.5, 40.5);  // on the panel beside the boxes: no box is clicked
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.pic) << " " << int(c.button) << " " << c.dblClick);
+        Start();
+        program->Window().StartAction()->trigger();
+        RunUntilPlaying();
+        Game& g = G();
+        g.opt.OptRhtClick = 1;  // accelerate
+        g.opt.OptDblClick = c.dblClick;
+        const int32_t start = g.st.MoveTimer_Interval;
+        SendMouse(QEvent::MouseButtonPress, c.pic, at, c.button);
+        SendMouse(QEvent::MouseButtonRelease, c.pic, at, c.button);
+        const int32_t afterPress = g.st.MoveTimer_Interval;
+        EXPECT_EQ(afterPress < start, c.firstAccelerates);
+        SendMouse(QEvent::MouseButtonDblClick, c.pic, at, c.button);
+        SendMouse(QEvent::MouseButtonRelease, c.pic, at, c.button);
+        EXPECT_EQ(g.st.MoveTimer_Interval, c.dblClick == 3 ? 0 : afterPress);
+        program.reset();
+    }
+}
+
 TEST_F(WindowTest, TestRunPlaysTheEditorsFileAndDeletesItAtExit) {
     std::filesystem::copy_file(dir / "GAME.DAT", dir / "$$TEMP$$.QG$");
     Start({"/T"});

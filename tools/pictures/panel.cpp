@@ -1,13 +1,16 @@
 // panel.cpp: the left panel's pictures (counter digits, captions, speed
 // buttons) and the banners shown over the board.
-#include <string>
+#include <string_view>
 
 #include "canvas.h"
 #include "pictures.h"
 #include "pixfont.h"
+#include "stencil.h"
 
 namespace qarn::pictures {
 namespace {
+
+constexpr int kSquare = 81;  // a banner's squares, as the board's boxes
 
 // Seven-segment digits in an 18 x 27 cell. Segments are 3 pixels thick with
 // bevelled ends; they meet only corner to corner, so each stays apart.
@@ -77,15 +80,28 @@ QImage DrawCounterLabel(int i) {
     return img;
 }
 
+// Each square holds two letters, centred, with a black shadow down and to the
+// right; the words are spelt without their blank so that they pair up
+// (GA ME OV ER), and the squares follow from the letters.
 QImage DrawBanner(int i) {
-    static const char* const kWords[5] = {"GOAL", "GAME OVER", "TIME UP", "FINISH", "STOP"};
-    constexpr int kSquares[5] = {2, 4, 3, 3, 2};
-    QImage img = NewImage(81 * kSquares[i], 81);
-    for (int s = 0; s < kSquares[i]; ++s) OliveSquare(img, 81 * s);
-    TextStyle st;
-    st.sx = 5, st.sy = 7, st.gap = 6, st.colour = kYellow;
-    st.shadow = kBlack, st.shadowDx = 3, st.shadowDy = 3;
-    DrawTextCentred(img, 0, 0, img.width(), 81, kWords[i], st);
+    static const std::string_view kWords[5] = {"GOAL", "GAMEOVER", "TIMEUP", "FINISH", "STOP"};
+    constexpr int kGap = 6, kShadow = 3;
+    constexpr int kPairWidth = 2 * kStencilWidth + kGap;
+    const std::string_view word = kWords[i];
+    const int squares = static_cast<int>(word.size() + 1) / 2;
+    QImage img = NewImage(kSquare * squares, kSquare);
+    for (int s = 0; s < squares; ++s) {
+        OliveSquare(img, kSquare * s);
+        const int left = kSquare * s + (kSquare - kPairWidth) / 2;
+        const int top = (kSquare - kStencilHeight) / 2;
+        const std::string_view pair = word.substr(2 * s, 2);
+        for (QRgb colour : {kBlack, kYellow}) {
+            const int shift = colour == kBlack ? kShadow : 0;
+            for (size_t k = 0; k < pair.size(); ++k)
+                DrawStencilLetter(img, left + shift + static_cast<int>(k) * (kStencilWidth + kGap),
+                                  top + shift, pair[k], colour);
+        }
+    }
     return img;
 }
 

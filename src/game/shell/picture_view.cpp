@@ -49,13 +49,10 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Only the left button makes a double click; the second press of any
-    // other button is an ordinary press.
-    if (event->button() == Qt::LeftButton) {
-        emit doubleClicked();
-        return;
-    }
-    mousePressEvent(event);
+    // Every button the game counts makes a double click, and its second press
+    // is no press: a right double click must not run the right-click action
+    // twice.
+    if (EngineButton(event->button()) != 0) emit doubleClicked();
 }
 
 }  // namespace qarn

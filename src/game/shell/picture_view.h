@@ -20,7 +20,8 @@ signals:
     // Buttons as the engine counts them: 1 left, 2 right, 4 middle.
     void pressed(int16_t button, double x, double y);
     void released(int16_t button, double x, double y);
-    // The second press of a left double click; it is not a press.
+    // The second press of a double click of any of the three buttons; it is
+    // not a press.
     void doubleClicked();
 
 protected:
