@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,6 +102,16 @@ protected:
         QCoreApplication::sendEvent(KeyboardHolder(), &release);
     }
     bool BarInKeyboardUse() { return Bar()->hasFocus() && Bar()->activeAction() != nullptr; }
+    // The bar shows a menu's title in the highlight colour.
+    bool TitleHighlighted(QAction* menu) {
+        const QImage bar = Bar()->grab().toImage();
+        const QRect title = Bar()->actionGeometry(menu);
+        const QRgb highlight = Bar()->palette().highlight().color().rgb();
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x)
+                if (bar.pixel(x, y) == highlight) return true;
+        return false;
+    }
 
     TempFolder dir;
     QuickHost host;
@@ -284,6 +295,24 @@ TEST_F(SizeWindowTest, ASwitchStopsAGameOrADemoAndDropsTheRestartPoint) {
     EXPECT_EQ(G().board.NumBoxY, 4);
 }
 
+TEST_F(MenusWindowTest, AWindowLargerThanTheScreenKeepsItsMenuBarOnIt) {
+    EnsureQtApp();
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    dir.Write("QARN.CFG", ConfigText({{area.width() + 200, area.height() + 200, 10, 8}}));
+    Start();
+    EXPECT_EQ(G().board.NumBoxX, 10);  // laid out although it does not fit
+    EXPECT_GE(W().x(), area.x());
+    EXPECT_GE(W().y(), area.y());
+    // Centred across where it fits, at the top where it is too high.
+    dir.Write("QARN.CFG", ConfigText({{area.width(), area.height() + 200, 6, 13}}));
+    program.reset();
+    Start();
+    const int outerW = BoardPicWidth(6) + kPanelWidth + kFrameAllowanceX;
+    ASSERT_GT(BoardPicHeight(13) + kFrameAllowanceY, area.height());
+    EXPECT_EQ(W().x(), area.x() + (area.width() - outerW) / 2);
+    EXPECT_EQ(W().y(), area.y());
+}
+
 TEST_F(MenusWindowTest, F10AndALoneAltTakeTheKeyboardToTheMenuBar) {
     Start();
     QAction* gameMenu = W().GameMenu()->menuAction();
@@ -292,12 +321,16 @@ TEST_F(MenusWindowTest, F10AndALoneAltTakeTheKeyboardToTheMenuBar) {
         PressKey(key, key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
         ASSERT_TRUE(BarInKeyboardUse());
         EXPECT_EQ(Bar()->activeAction(), gameMenu);
+        EXPECT_TRUE(TitleHighlighted(gameMenu));
         // The arrows go to the bar, not to the game.
         PressKey(Qt::Key_Right);
         EXPECT_EQ(Bar()->activeAction(), W().Setup().Menu()->menuAction());
+        EXPECT_FALSE(TitleHighlighted(gameMenu));
+        EXPECT_TRUE(TitleHighlighted(W().Setup().Menu()->menuAction()));
         // Esc leaves the bar, and the program goes on.
         EXPECT_NO_THROW(PressKey(Qt::Key_Escape));
         EXPECT_FALSE(BarInKeyboardUse());
+        EXPECT_FALSE(TitleHighlighted(W().Setup().Menu()->menuAction()));
         EXPECT_NE(QApplication::focusWidget(), Bar());
     }
     // F10 once more takes the keyboard back out, as a second lone Alt does.

@@ -155,16 +155,12 @@ TEST_F(OptionMenusTest, EveryChoiceWritesEveryOptionAtOnce) {
 
     ChooseOption(g, sf, ItemNamed("MenuSound"));
     ChooseOption(g, sf, ItemNamed("MenuDblClickAccel"));
-    ShellGame fresh;
-    fresh.dir.Write("QARN.CFG", ConfigText({{800, 600, 8, 6}}));
-    std::filesystem::copy_file(sf.IniFileName, fresh.dir / "Qarn.INI");
-    fresh.InitState();
-    LoadOptions(fresh.g, fresh.sf);
-    EXPECT_EQ(fresh.g.opt.OptSound, 0);
-    EXPECT_EQ(fresh.g.opt.OptArrow, 2);
-    EXPECT_EQ(fresh.g.opt.OptDblClick, 1);
-    EXPECT_EQ(fresh.g.opt.OptSkill, 2);
-    EXPECT_EQ(fresh.g.opt.OptGameFile, "/games/mine.QGM");
+    const Options back = OptionsLoadedFrom(sf.IniFileName, ConfigText({{800, 600, 8, 6}}));
+    EXPECT_EQ(back.OptSound, 0);
+    EXPECT_EQ(back.OptArrow, 2);
+    EXPECT_EQ(back.OptDblClick, 1);
+    EXPECT_EQ(back.OptSkill, 2);
+    EXPECT_EQ(back.OptGameFile, "/games/mine.QGM");
 }
 
 TEST_F(OptionMenusTest, ADeveloperActionLastsOnlyInDeveloperMode) {

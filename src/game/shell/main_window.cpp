@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "game/engine/game.h"
 #include "game/engine/input.h"
@@ -14,6 +15,7 @@
 #include "game/shell/key_map.h"
 #include "game/shell/picture_view.h"
 #include "game/shell/qt_debug_menu.h"
+#include "game/shell/qt_menu_bar_style.h"
 #include "game/shell/qt_option_menu.h"
 #include "game/shell/qt_size_menu.h"
 #include "game/shell/settings.h"
@@ -62,6 +64,9 @@ GameWindow::GameWindow(Game& g, const ShellFiles& files, bool testMode)
     for (PictureView* view : {base_, dark_, next_})
         connect(view, &PictureView::doubleClicked, this, [this] { DblClickAction(g_); });
 
+    auto* barStyle = new MenuBarStyle;
+    barStyle->setParent(menuBar());
+    menuBar()->setStyle(barStyle);
     BuildGameMenu();
     setupMenu_ = new OptionMenu(g, files, *menuBar(), QStringLiteral("セットアップ"), SetupItems(), this);
     sizeMenu_ = new SizeMenu(g, files, *menuBar(), *this);
@@ -237,7 +242,10 @@ void GameWindow::CentreOnScreen() {
     if (area.isEmpty()) return;
     const int outerW = g_.pics.BasePic.Width() + kPanelWidth + kFrameAllowanceX;
     const int outerH = g_.pics.BasePic.Height() + kFrameAllowanceY;
-    move(area.x() + (area.width() - outerW) / 2, area.y() + (area.height() - outerH) / 2);
+    // A window larger than the screen keeps its top-left corner on it, so
+    // the caption and the menu bar stay within reach.
+    move(std::max(area.x(), area.x() + (area.width() - outerW) / 2),
+         std::max(area.y(), area.y() + (area.height() - outerH) / 2));
 }
 
 void GameWindow::ShowTitle() {

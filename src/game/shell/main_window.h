@@ -41,7 +41,8 @@ public:
     // Places the panel, board and night pictures at the sizes the engine gave
     // them, and sizes the window's client area around them.
     void SyncLayout();
-    // Centres the window on its screen, counting the fixed frame allowance.
+    // Centres the window on its screen, counting the fixed frame allowance;
+    // a window larger than the screen starts at the screen's top-left edge.
     void CentreOnScreen();
     // The title picture centred over the client area, in front of the board.
     void ShowTitle();
