@@ -100,18 +100,14 @@ TEST_F(OptionsTest, SavedOptionsLoadBackUnchanged) {
     g.opt.OptGameFile = "/games/my file.QGM";
     SaveOptions(g, sf);
 
-    ShellGame fresh;
-    fresh.dir.Write("QARN.CFG", kFiveSizes);
-    std::filesystem::copy_file(sf.IniFileName, fresh.dir / "Qarn.INI");
-    fresh.InitState();
-    LoadOptions(fresh.g, fresh.sf);
-    EXPECT_EQ(fresh.g.opt.OptSound, 0);
-    EXPECT_EQ(fresh.g.opt.OptArrow, 2);
-    EXPECT_EQ(fresh.g.opt.OptSkill, 3);
-    EXPECT_EQ(fresh.g.opt.OptRhtClick, 2);
-    EXPECT_EQ(fresh.g.opt.OptDblClick, 0);
-    EXPECT_EQ(fresh.g.opt.OptScreen, 3);
-    EXPECT_EQ(fresh.g.opt.OptGameFile, "/games/my file.QGM");
+    const Options back = OptionsLoadedFrom(sf.IniFileName, kFiveSizes);
+    EXPECT_EQ(back.OptSound, 0);
+    EXPECT_EQ(back.OptArrow, 2);
+    EXPECT_EQ(back.OptSkill, 3);
+    EXPECT_EQ(back.OptRhtClick, 2);
+    EXPECT_EQ(back.OptDblClick, 0);
+    EXPECT_EQ(back.OptScreen, 3);
+    EXPECT_EQ(back.OptGameFile, "/games/my file.QGM");
 }
 
 TEST_F(OptionsTest, QuotedGameFileKeepsItsBlanks) {

@@ -47,4 +47,6 @@ MenuShortcut MenuShortcutOf(int qtKey, bool ctrl) {
     }
 }
 
+bool FocusesMenuBar(int qtKey, bool modified) { return qtKey == Qt::Key_F10 && !modified; }
+
 }  // namespace qarn

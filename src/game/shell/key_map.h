@@ -13,4 +13,8 @@ int16_t VirtualKeyOf(int qtKey);
 enum class MenuShortcut { None, Start, Stop, Restart, Exit };
 MenuShortcut MenuShortcutOf(int qtKey, bool ctrl);
 
+// F10 without a modifier: the keyboard goes to the menu bar, as a lone Alt
+// sends it there (and back).
+bool FocusesMenuBar(int qtKey, bool modified);
+
 }  // namespace qarn

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "game/engine/game.h"
 #include "game/engine/input.h"
@@ -14,6 +15,9 @@
 #include "game/shell/key_map.h"
 #include "game/shell/picture_view.h"
 #include "game/shell/qt_debug_menu.h"
+#include "game/shell/qt_menu_bar_style.h"
+#include "game/shell/qt_option_menu.h"
+#include "game/shell/qt_size_menu.h"
 #include "game/shell/settings.h"
 #include "shared/ui/program_icons.h"
 
@@ -39,6 +43,10 @@ GameWindow::GameWindow(Game& g, const ShellFiles& files, bool testMode)
     black.setColor(QPalette::Window, Qt::black);
     client->setPalette(black);
     setCentralWidget(client);
+    // Keys go to the client until the engine hands the focus to the board;
+    // a widget of the window holding the focus is also where the menu bar
+    // gives it back when the keyboard leaves it.
+    client->setFocus();
 
     next_ = new PictureView(g.pics.NextPic, client);
     base_ = new PictureView(g.pics.BasePic, client);
@@ -56,7 +64,14 @@ GameWindow::GameWindow(Game& g, const ShellFiles& files, bool testMode)
     for (PictureView* view : {base_, dark_, next_})
         connect(view, &PictureView::doubleClicked, this, [this] { DblClickAction(g_); });
 
+    auto* barStyle = new MenuBarStyle;
+    barStyle->setParent(menuBar());
+    menuBar()->setStyle(barStyle);
     BuildGameMenu();
+    setupMenu_ = new OptionMenu(g, files, *menuBar(), QStringLiteral("セットアップ"), SetupItems(), this);
+    sizeMenu_ = new SizeMenu(g, files, *menuBar(), *this);
+    rhtClickMenu_ = new OptionMenu(g, files, *menuBar(), QStringLiteral("右クリック"), RhtClickItems(), this);
+    ShowDeveloperMenu(*rhtClickMenu_->Menu(), 0);  // until the options say otherwise
     debugMenu_ = new DebugMenu(g, *menuBar(), *this);
     // The window sees every key before its widgets do.
     qApp->installEventFilter(this);
@@ -117,7 +132,10 @@ void GameWindow::UpdateGameMenu() {
     }
 }
 
-void GameWindow::ApplyDeveloperMode() { debugMenu_->ShowFor(g_.opt.OptDebug); }
+void GameWindow::ApplyDeveloperMode() {
+    ShowDeveloperMenu(*rhtClickMenu_->Menu(), g_.opt.OptDebug);
+    debugMenu_->ShowFor(g_.opt.OptDebug);
+}
 
 void GameWindow::RunItem(QAction* item, void (*work)(Game&)) {
     // The game may have moved on since the menu opened.
@@ -140,6 +158,13 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (FocusesMenuBar(key->key(), key->modifiers() != Qt::NoModifier)) {
+        ToggleMenuBarFocus();
+        return true;
+    }
+    // While the keyboard works the menu bar the keys are the bar's: arrows
+    // move between its menus and Esc leaves it instead of ending the game.
+    if (MenuBarInUse()) return false;
     // Consumed here, so no widget of the window sees the key as well.
     key->accept();
     const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
@@ -165,10 +190,42 @@ bool GameWindow::OpenMenuByMnemonic(int qtKey) {
     return false;
 }
 
+bool GameWindow::MenuBarInUse() const {
+    // A title highlighted by the mouse alone leaves the focus where it was.
+    return menuBar()->hasFocus() && menuBar()->activeAction() != nullptr;
+}
+
+void GameWindow::ToggleMenuBarFocus() {
+    // Qt's menu bar offers no call that enters its keyboard mode; it enters
+    // (and leaves) that mode on a lone Alt: Alt's shortcut check, its press
+    // and its release with no key between. F10 plays that Alt to it.
+    QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    check.ignore();
+    QCoreApplication::sendEvent(this, &check);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
     // The close box ends the program, and nothing cancels it.
     event->ignore();
     g_.shell.ExitProgram("");
+}
+
+QRect GameWindow::ScreenArea() const {
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return s != nullptr ? s->geometry() : QRect();
+}
+
+QSize GameWindow::ScreenPixels() const { return ScreenArea().size(); }
+
+void GameWindow::ApplyScreenSize() {
+    const QSize s = ScreenPixels();
+    qarn::ApplyScreenSize(g_, s.width(), s.height());
+    SyncLayout();
+    CentreOnScreen();
 }
 
 void GameWindow::SyncLayout() {
@@ -181,12 +238,14 @@ void GameWindow::SyncLayout() {
 }
 
 void GameWindow::CentreOnScreen() {
-    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (s == nullptr) return;
-    const QRect area = s->geometry();
+    const QRect area = ScreenArea();
+    if (area.isEmpty()) return;
     const int outerW = g_.pics.BasePic.Width() + kPanelWidth + kFrameAllowanceX;
     const int outerH = g_.pics.BasePic.Height() + kFrameAllowanceY;
-    move(area.x() + (area.width() - outerW) / 2, area.y() + (area.height() - outerH) / 2);
+    // A window larger than the screen keeps its top-left corner on it, so
+    // the caption and the menu bar stay within reach.
+    move(std::max(area.x(), area.x() + (area.width() - outerW) / 2),
+         std::max(area.y(), area.y() + (area.height() - outerH) / 2));
 }
 
 void GameWindow::ShowTitle() {

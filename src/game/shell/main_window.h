@@ -1,4 +1,4 @@
-// main_window.h: the game's main window: the Game menu, the panel and board
+// main_window.h: the game's main window: its menus, the panel and board
 // pictures placed as the layout sizes them, the title picture, and the
 // window's keys, mouse and close request turned into the engine's events.
 #pragma once
@@ -11,6 +11,8 @@
 
 class QAction;
 class QMenu;
+class QRect;
+class QSize;
 
 namespace qarn {
 
@@ -18,6 +20,8 @@ struct Game;
 struct ShellFiles;
 class PictureView;
 class DebugMenu;
+class OptionMenu;
+class SizeMenu;
 
 class GameWindow : public QMainWindow {
     Q_OBJECT
@@ -29,10 +33,16 @@ public:
     // The widget showing a picture.
     QWidget* PictureWidget(Picture pic);
 
+    // The size of the window's screen in pixels.
+    QSize ScreenPixels() const;
+    // The layout for OptScreen on the window's screen (OptScreen lowered
+    // while the screen is too small), the window sized and centred around it.
+    void ApplyScreenSize();
     // Places the panel, board and night pictures at the sizes the engine gave
     // them, and sizes the window's client area around them.
     void SyncLayout();
-    // Centres the window on its screen, counting the fixed frame allowance.
+    // Centres the window on its screen, counting the fixed frame allowance;
+    // a window larger than the screen starts at the screen's top-left edge.
     void CentreOnScreen();
     // The title picture centred over the client area, in front of the board.
     void ShowTitle();
@@ -46,6 +56,9 @@ public:
 
     // Shows or hides the developer menus as the loaded OptDebug says.
     void ApplyDeveloperMode();
+    OptionMenu& Setup() const { return *setupMenu_; }
+    SizeMenu& Sizes() const { return *sizeMenu_; }
+    OptionMenu& RhtClick() const { return *rhtClickMenu_; }
     DebugMenu& Debug() const { return *debugMenu_; }
 
 protected:
@@ -54,11 +67,19 @@ protected:
 
 private:
     void BuildGameMenu();
+    // The geometry of the window's screen (of the primary one before the
+    // window has a screen); empty without any screen.
+    QRect ScreenArea() const;
     // Runs a Game menu item when the enabling, computed afresh, allows it.
     void RunItem(QAction* item, void (*work)(Game&));
     void RunShortcut(int qtKey);
     // Opens the menu whose underlined letter is qtKey; false when none has it.
     bool OpenMenuByMnemonic(int qtKey);
+    // The menu bar is being worked with the keyboard: a menu title is
+    // highlighted and the bar holds the focus.
+    bool MenuBarInUse() const;
+    // Takes the keyboard to the menu bar, or back from it, as a lone Alt does.
+    void ToggleMenuBarFocus();
 
     Game& g_;
     const ShellFiles& files_;
@@ -74,6 +95,9 @@ private:
     std::array<QAction*, 4> skills_{};
     QAction* score_ = nullptr;
     QAction* exit_ = nullptr;
+    OptionMenu* setupMenu_ = nullptr;
+    SizeMenu* sizeMenu_ = nullptr;
+    OptionMenu* rhtClickMenu_ = nullptr;
     DebugMenu* debugMenu_ = nullptr;
 };
 

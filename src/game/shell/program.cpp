@@ -3,14 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QGuiApplication>
-#include <QScreen>
 #include <system_error>
 
 #include "game/engine/data_loader.h"
-#include "game/engine/layout.h"
 #include "game/engine/loop.h"
-#include "game/engine/tracks.h"
 #include "game/shell/main_window.h"
 #include "game/shell/qt_host.h"
 #include "game/shell/qt_shell.h"
@@ -67,7 +63,7 @@ void GameProgram::StartUp() {
     window_->ApplyDeveloperMode();
     const std::string gameFile = ChooseGameFile();
     shell_->SetCaption();
-    ApplyScreenSize();
+    window_->ApplyScreenSize();
     records_->OpenGameFile(0, gameFile);
     LoadPictures();
     LoadEngineTables(g);
@@ -75,6 +71,9 @@ void GameProgram::StartUp() {
     host_.Seed(static_cast<uint32_t>(now) ^ static_cast<uint32_t>(now >> 32));
     EnterIdle(g);
     window_->show();
+    // Without a window manager to do it, a window shown is not yet the
+    // active one, and Alt with a menu's letter would not reach its menu.
+    window_->activateWindow();
     g.st.GameRequest = RequestNone;
 }
 
@@ -99,15 +98,6 @@ std::string GameProgram::ChooseGameFile() {
                      MsgButtons::Ok, kCaption);
     g.opt.OptGameFile.clear();
     return "";
-}
-
-void GameProgram::ApplyScreenSize() {
-    const QScreen* screen = window_->screen();
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    const QSize size = screen != nullptr ? screen->geometry().size() : QSize(0, 0);
-    qarn::ApplyScreenSize(*g_, size.width(), size.height());
-    window_->SyncLayout();
-    window_->CentreOnScreen();
 }
 
 void GameProgram::LoadPictures() {

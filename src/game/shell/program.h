@@ -44,9 +44,6 @@ public:
 private:
     // Start-up step 3: the game file named by the command line or the options.
     std::string ChooseGameFile();
-    // The layout for OptScreen on the window's screen, the window sized and
-    // centred around it.
-    void ApplyScreenSize();
     void LoadPictures();
 
     QtHost& host_;

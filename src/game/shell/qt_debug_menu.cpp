@@ -38,13 +38,15 @@ QAction* DebugMenu::AddItem(const QString& caption, std::function<void()> work) 
     return item;
 }
 
-void DebugMenu::ShowFor(int32_t optDebug) {
+void ShowDeveloperMenu(QMenu& menu, int32_t optDebug) {
     // Only the developer's switch of -1 shows the menu; any other value
     // leaves no trace of it in the menu bar.
     const bool shown = optDebug == -1;
-    menu_->menuAction()->setVisible(shown);
-    menu_->menuAction()->setEnabled(shown);
+    menu.menuAction()->setVisible(shown);
+    menu.menuAction()->setEnabled(shown);
 }
+
+void DebugMenu::ShowFor(int32_t optDebug) { ShowDeveloperMenu(*menu_, optDebug); }
 
 void DebugMenu::UpdateStates() {
     const DebugMenuState s = DebugMenuStates(g_);

@@ -17,6 +17,10 @@ namespace qarn {
 
 struct Game;
 
+// Shows and enables a developer menu when optDebug is -1, else hides and
+// disables it.
+void ShowDeveloperMenu(QMenu& menu, int32_t optDebug);
+
 class DebugMenu : public QObject {
     Q_OBJECT
 public:

@@ -96,4 +96,13 @@ ShellGame::ShellGame() : files(host, dir.Path(), "Qarn"), g(host, shell, cfg, ca
 
 void ShellGame::InitState() { InitProgramState(g, sf, dir.Path(), "Qarn", 0); }
 
+Options OptionsLoadedFrom(const std::filesystem::path& ini, const std::string& cfg) {
+    ShellGame fresh;
+    fresh.dir.Write("QARN.CFG", cfg);
+    std::filesystem::copy_file(ini, fresh.dir / "Qarn.INI");
+    fresh.InitState();
+    LoadOptions(fresh.g, fresh.sf);
+    return fresh.g.opt;
+}
+
 }  // namespace qarn::test

@@ -70,4 +70,8 @@ struct ShellGame {
 
 class ShellFixture : public ::testing::Test, public ShellGame {};
 
+// The options a fresh game loads from a copy of the settings file ini, in a
+// program folder with the configuration text cfg.
+Options OptionsLoadedFrom(const std::filesystem::path& ini, const std::string& cfg);
+
 }  // namespace qarn::test
