@@ -13,27 +13,12 @@
 #include <unistd.h>
 #endif
 
+#include "platform/open_file.h"
+
 namespace qarn {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Opens a file that must not exist yet, so two writers never share one.
-std::FILE* OpenNew(const fs::path& path) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"wbx");
-#else
-    return std::fopen(path.c_str(), "wbx");
-#endif
-}
-
-std::FILE* OpenForReading(const fs::path& path) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
 
 bool FlushToDisk(std::FILE* f) {
     if (std::fflush(f) != 0) return false;
@@ -52,7 +37,8 @@ std::FILE* OpenBeside(const fs::path& target, fs::path& temp) {
     for (unsigned attempt = 0; attempt < 16; ++attempt) {
         temp = target;
         temp += ".~" + std::to_string((salt + attempt * 7919u) % 1000000007u);
-        if (std::FILE* f = OpenNew(temp)) return f;
+        // "x": a file that exists already is never taken, so two writers never share one.
+        if (std::FILE* f = OpenFile(temp, "wbx")) return f;
         if (errno != EEXIST) return nullptr;
     }
     return nullptr;
@@ -117,7 +103,7 @@ bool ReplaceFile(const fs::path& target, std::string_view bytes) {
 bool CopyFileOver(const fs::path& source, const fs::path& target) {
     std::error_code ec;
     if (!fs::is_regular_file(source, ec)) return false;
-    std::FILE* from = OpenForReading(source);
+    std::FILE* from = OpenFile(source, "rb");
     if (from == nullptr) return false;
     const bool ok = ReplaceFile(target, [from](std::FILE* to) { return CopyStream(from, to); });
     std::fclose(from);
