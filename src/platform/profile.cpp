@@ -6,19 +6,12 @@
 // bytes unchanged.
 #include "platform/profile.h"
 
-#include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "platform/replace_file.h"
 
 namespace qarn {
 namespace {
@@ -262,56 +255,6 @@ bool Unchanged(const ProfileText& p, std::string_view section, std::string_view 
     std::optional<Span> span = FindSection(p.lines, section);
     size_t at = span ? FindKey(p.lines, *span, key) : kNone;
     return at != kNone && p.lines[at].raw == value;
-}
-
-FILE* OpenNew(const fs::path& path) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"wbx");
-#else
-    return std::fopen(path.c_str(), "wbx");
-#endif
-}
-
-bool FlushToDisk(FILE* f) {
-    if (std::fflush(f) != 0) return false;
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
-}
-
-// Writes the bytes beside the target and renames them over it, so the old file
-// stays whole until the new one is complete.
-bool ReplaceFile(fs::path target, std::string_view bytes) {
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec) return false;
-        target = resolved;
-    }
-    const auto salt = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    FILE* f = nullptr;
-    fs::path temp;
-    for (unsigned attempt = 0; attempt < 16 && !f; ++attempt) {
-        temp = target;
-        temp += ".~" + std::to_string((salt + attempt * 7919u) % 1000000007u);
-        f = OpenNew(temp);
-        if (!f && errno != EEXIST) return false;
-    }
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && FlushToDisk(f);
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) {
-        // The new file keeps the old one's permissions.
-        fs::file_status old = fs::status(target, ec);
-        if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
 }
 
 }  // namespace

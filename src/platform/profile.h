@@ -32,7 +32,8 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 // Every other line is kept; lines end in CR LF. A key that already holds the
 // value leaves the file untouched. The file is replaced by writing beside it
 // and renaming, so a failed write never loses it.
-// Returns false when the file could not be written.
+// Returns false when the file could not be written (a read-only file too,
+// as on Windows).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
 

@@ -8,12 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "shared/program_files.h"
+
 namespace qarn {
 
 struct Game;
-
-// The file the editor writes for a test run ("/T"), in the program folder.
-inline constexpr const char* kTestFileName = "$$TEMP$$.QG$";
 
 // Files named after the program, in the program folder.
 struct ShellFiles {

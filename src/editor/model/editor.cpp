@@ -1,0 +1,103 @@
+// editor.cpp: the editor's start-up, the file name and caption, and the
+// working copy's life: taken, filled, opened, closed and deleted.
+#include "editor/model/editor.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "editor/model/open_check.h"
+#include "editor/model/work_names.h"
+#include "platform/progdir.h"
+#include "platform/replace_file.h"
+#include "platform/utf8_path.h"
+
+namespace qarn {
+
+namespace fs = std::filesystem;
+
+Editor::Editor(Host& host, EditorUi& ui, fs::path programFolder)
+    : cat(std::make_unique<Catalogues>()),
+      host_(host),
+      ui_(ui),
+      folder_(std::move(programFolder)),
+      files_(std::make_unique<RecordFiles>(host, folder_, kEditorCaption)) {}
+
+Editor::~Editor() = default;
+
+void Editor::LoadData() {
+    if (const int16_t r = cfg.LoadCfgFile(folder_); r != 0) ErrorExit(ErrorConfig, r);
+    MinRows = 100;
+    const int rows = std::clamp<int>(cfg.ScreenSizeLine, 0, static_cast<int>(cfg.ScreenSize.size()));
+    for (int k = 0; k < rows; ++k) MinRows = std::min(MinRows, cfg.ScreenSize[k][3]);
+    cat->LoadCellDim(*files_);
+}
+
+void Editor::InitEditor() {
+    SetFileName("");
+    FileChanged = false;
+    GameChanged = false;
+    GameStored = false;
+    WorkFileName.clear();
+    for (int n = 0; n < kWorkCopies && WorkFileName.empty(); ++n) {
+        const fs::path candidate = InFolder(folder_, WorkFileNameOf(n));
+        if (ui_.LockWorkFile(candidate)) WorkFileName = candidate;
+    }
+    if (WorkFileName.empty()) {
+        host_.MessageBox("このフォルダーでは QarnEdit がすでに " + std::to_string(kWorkCopies) +
+                             " 個動いています。\r\nどれかを終わらせてから起動してください。",
+                         MsgIcon::Critical, MsgButtons::Ok, kEditorCaption);
+        host_.ExitProcess(1);
+    }
+}
+
+void Editor::OpenCommandFile(std::string_view commandLine) {
+    // Whatever an earlier run of this editor left behind is discarded.
+    KillWorkFile();
+    std::string_view path = commandLine;
+    if (!path.empty() && path.front() == '"') path.remove_prefix(1);
+    if (!path.empty() && path.back() == '"') path.remove_suffix(1);
+    const std::string name(path);
+    SetFileName(!name.empty() && CopyIn(name, true) ? name : "");
+    OpenWorkFile(1, false);
+}
+
+void Editor::SetFileName(const std::string& name) {
+    FileName = name;
+    CaptionText = std::string("QarnEdit - ") + (name.empty() ? "無題" : name);
+    Caption = CaptionText;
+}
+
+// Reopening keeps FileChanged: only a copy between the working copy and the
+// named file (or an emptied working copy) makes the two agree again.
+void Editor::OpenWorkFile(int16_t id, bool report) {
+    files_->OpenGameFile(1, WorkFileName.string());
+    LoadGame(id == 0 ? int16_t{1} : id);
+    if (id != 0 && report && files_->GameMissing != 0) ErrorExit(ErrorLogic, LogicMissingOnReopen);
+}
+
+void Editor::CloseWorkFile() { files_->CloseGameFile(); }
+
+void Editor::KillWorkFile() {
+    if (WorkFileName.empty()) return;
+    std::error_code ec;
+    fs::remove(WorkFileName, ec);
+}
+
+// Copies a game file the user named over the working copy. A file that is
+// missing (quietly, at start-up), no game file or unreadable is reported and
+// leaves the working copy as it was.
+bool Editor::CopyIn(const std::string& source, bool quietWhenMissing) {
+    const fs::path file = PathFromUtf8(source);
+    OpenProblem problem = CheckOpenFile(file, folder_);
+    if (problem == OpenProblem::None && !CopyFileOver(file, WorkFileName)) problem = OpenProblem::Unreadable;
+    if (problem == OpenProblem::None) {
+        FileChanged = false;
+        return true;
+    }
+    if (problem != OpenProblem::Missing || !quietWhenMissing)
+        host_.MessageBox(OpenProblemText(problem, source), MsgIcon::Exclamation, MsgButtons::Ok, kEditorCaption);
+    return false;
+}
+
+}  // namespace qarn

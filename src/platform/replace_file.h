@@ -1,0 +1,34 @@
+// replace_file.h: replacing a file by writing beside it and renaming over it.
+//
+// A file that a user named is never written in place: the new contents go to
+// a fresh file in the same folder, are flushed to the disk, and only then take
+// the old name. A full disk, a crash or a failed copy thus leaves the old file
+// whole, and no half-written file behind.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace qarn {
+
+// Fills a file that is open for writing; false when the writing failed.
+using FileWriter = std::function<bool(std::FILE*)>;
+
+// Replaces target with what write puts into a new file beside it (a symbolic
+// link is followed to the file it names). The new file keeps the old one's
+// permissions. False, with target untouched and nothing left behind, when
+// target is read-only, its folder is missing or not writable, or write fails.
+bool ReplaceFile(const std::filesystem::path& target, const FileWriter& write);
+bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+
+// Copies source over target in the same way; false also when source cannot
+// be read.
+bool CopyFileOver(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// True when the file exists and may not be written: no write permission for
+// anyone (the read-only attribute), or none for this process.
+bool IsReadOnly(const std::filesystem::path& file);
+
+}  // namespace qarn

@@ -1,0 +1,79 @@
+// test_run_test.cpp: the test file's record 1 and the start of the game program.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "editor/support/editor_fixture.h"
+
+namespace qarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using TestRun = EditorTest;
+
+TEST_F(TestRun, WritesTheGameAsRecordOneKeepsLaterRecordsAndStartsTheGame) {
+    dir.Write("$$TEMP$$.QG$", GameFileBytes({MarkedGame(1, 1), MarkedGame(2, 2), MarkedGame(3, 3)}));
+    const std::string file = PutGames("g.QGM", {10, 20});
+    Start(file);
+    ed->NextGame();
+    Edit(25);  // tried as it is, not written
+    ed->TestRun();
+
+    const auto test = ReadGames(dir / "$$TEMP$$.QG$");
+    ASSERT_EQ(test.size(), 3u);
+    EXPECT_EQ(MarkOf(test[0]), 25);
+    EXPECT_EQ(test[0].GameId, 2);
+    EXPECT_EQ(MarkOf(test[1]), 2);
+    EXPECT_EQ(MarkOf(test[2]), 3);
+
+    ASSERT_EQ(ui.starts.size(), 1u);
+    EXPECT_EQ(ui.starts[0].program, dir / "Qarn");
+    EXPECT_EQ(ui.starts[0].args, (std::vector<std::string>{"/T"}));
+    EXPECT_TRUE(host.messages.empty());
+    // Nothing of the editor's state changed.
+    EXPECT_TRUE(ed->GameChanged);
+    EXPECT_FALSE(ed->FileChanged);
+    EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{10, 20}));
+}
+
+TEST_F(TestRun, ANewGameIsTriedAndStaysUnwritten) {
+    Start();
+    ed->TestRun();
+    EXPECT_EQ(ReadGames(dir / "$$TEMP$$.QG$").size(), 1u);
+    EXPECT_EQ(fs::file_size(WorkFile()), 0u);
+    EXPECT_FALSE(ed->GameStored);
+    EXPECT_EQ(ui.starts.size(), 1u);
+}
+
+TEST_F(TestRun, AnInvalidGameStartsNothing) {
+    Start();
+    ed->WorkGame.Box[0][0] = BoxRec{Fixed, 0, 0};
+    ed->TestRun();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("修正してから再度実行してください。"));
+    EXPECT_FALSE(fs::exists(dir / "$$TEMP$$.QG$"));
+    EXPECT_TRUE(ui.starts.empty());
+}
+
+TEST_F(TestRun, FailuresAreToldAndTheEditorGoesOn) {
+    Start();
+    ui.startWorks = false;
+    ed->TestRun();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("ゲームプログラムを起動できません。"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr((dir / "Qarn").string()));
+
+    // A test file that cannot be written: the design ended the program here,
+    // losing the working copy at the next start; the editor goes on instead.
+    fs::remove(dir / "$$TEMP$$.QG$");
+    fs::create_directory(dir / "$$TEMP$$.QG$");
+    ed->TestRun();
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, "一時ファイル 処理エラー");
+    EXPECT_EQ(host.messages[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(ui.starts.size(), 1u);  // only the first try
+    EXPECT_TRUE(fs::exists(WorkFile()));
+}
+
+}  // namespace
+}  // namespace qarn::test

@@ -1,0 +1,368 @@
+// working_copy_test.cpp: start-up, the working copy's life and the File menu's commands.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "editor/model/work_names.h"
+#include "editor/support/editor_fixture.h"
+
+namespace qarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+using WorkingCopy = EditorTest;
+
+TEST_F(WorkingCopy, StartsUntitledWithAnEmptyWorkingCopyAndANewGame) {
+    dir.Write("$$WORK$$.QG$", GameFileBytes({MarkedGame(1, 5)}));  // left by an earlier run
+    Start();
+    EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1* )");
+    EXPECT_EQ(WorkFile(), dir / "$$WORK$$.QG$");
+    EXPECT_EQ(fs::file_size(WorkFile()), 0u);
+    EXPECT_FALSE(ed->CanSave());
+    EXPECT_FALSE(ed->GameStored);
+    EXPECT_EQ(ed->WorkGame.Box[0][kEmptyRow], BoxRec{});
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(WorkingCopy, CommandLineNamesTheFileWithOrWithoutQuotes) {
+    const std::string file = PutGames("a b.QGM", {10, 20});
+    struct Case {
+        std::string line;
+        std::string fileName;
+    };
+    const Case cases[] = {
+        {file, file},
+        {"\"" + file + "\"", file},
+        {"\"", ""},
+        {"\"\"", ""},
+        {(dir / "none.QGM").string(), ""},  // no such file: untitled, no message
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ed = std::make_unique<Editor>(host, ui, dir.path);
+        FillTwoSizes(ed->cfg);
+        FillSmallCatalogue(*ed->cat);
+        ed->MinRows = kSmallMinRows;
+        ui.UnlockWorkFile();
+        Start(c.line);
+        EXPECT_EQ(ed->FileName, c.fileName);
+        if (c.fileName.empty()) {
+            EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1* )");
+            EXPECT_EQ(fs::file_size(WorkFile()), 0u);
+        } else {
+            EXPECT_EQ(ed->Caption, "QarnEdit - " + file + " ( 1 )");
+            EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{10, 20}));
+            EXPECT_EQ(MarkOf(ed->WorkGame), 10);
+        }
+        EXPECT_TRUE(host.messages.empty());
+        ed->CloseWorkFile();
+    }
+}
+
+TEST_F(WorkingCopy, ACommandLineFileThatIsNoGameFileIsToldAndStartsUntitled) {
+    dir.Write("short.QGM", std::string(100, 'x'));
+    Start((dir / "short.QGM").string());
+    EXPECT_EQ(ed->FileName, "");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("ゲームファイルではありません"));
+    EXPECT_EQ(fs::file_size(WorkFile()), 0u);
+}
+
+TEST_F(WorkingCopy, ExitWithNothingWrittenAsksNothingAndDeletesTheWorkingCopy) {
+    Start(PutGames("g.QGM", {10}));
+    ed->NextGame();  // leaves game 1 unchanged for a new game 2, untouched
+    EXPECT_THROW(ed->Exit(), ProcessExited);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(fs::exists(WorkFile()));
+    EXPECT_TRUE(ui.lockedFile.empty());
+    EXPECT_GE(ui.helpClosed, 1);
+}
+
+TEST_F(WorkingCopy, ExitAsksAndEachAnswerDoesWhatItSays) {
+    const std::string file = PutGames("g.QGM", {10, 20});
+    Start(file);
+    Edit(11);
+
+    host.answers = {MsgResult::Cancel};
+    ed->Exit();  // returns: editing goes on with the same file and game
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "ファイルが更新されています。\r\n\n保存しますか？");
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(host.messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(ed->Caption, "QarnEdit - " + file + " ( 1 )");
+    EXPECT_TRUE(ed->FileChanged);
+    EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{10, 20}));
+
+    host.answers = {MsgResult::Yes};
+    EXPECT_THROW(ed->Exit(), ProcessExited);
+    EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{11, 20}));
+    EXPECT_FALSE(fs::exists(WorkFile()));
+}
+
+TEST_F(WorkingCopy, ExitAnsweredNoLeavesTheFileAsItWas) {
+    const std::string file = PutGames("g.QGM", {10});
+    Start(file);
+    Edit(11);
+    host.answers = {MsgResult::No};
+    EXPECT_THROW(ed->Exit(), ProcessExited);
+    EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{10}));
+    EXPECT_FALSE(fs::exists(WorkFile()));
+}
+
+TEST_F(WorkingCopy, SaveOfATitledFileCopiesWithoutAQuestion) {
+    const std::string file = PutGames("g.QGM", {10, 20});
+    Start(file);
+    ed->NextGame();
+    Edit(21);
+    ed->SaveFile();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{10, 21}));
+    EXPECT_EQ(MarksIn(file), MarksIn(WorkFile()));
+    EXPECT_FALSE(ed->FileChanged);
+    EXPECT_EQ(ed->WorkGame.GameId, 2);
+    EXPECT_EQ(ed->Caption, "QarnEdit - " + file + " ( 2 )");
+}
+
+TEST_F(WorkingCopy, SaveAsAsksForTheDestinationAndTitlesTheFile) {
+    Start();
+    Edit(5);
+    const std::string target = (dir / "new.QGM").string();
+    ui.chosen = {target};
+    ed->SaveFileAs();
+    ASSERT_EQ(ui.choices.size(), 1u);
+    const FileChoice& c = ui.choices[0];
+    EXPECT_EQ(c.SelPattern, "*.QGM");
+    EXPECT_EQ(c.Mode, SelMode::Save);
+    EXPECT_EQ(c.SelInitPath, dir.path.string());
+    EXPECT_EQ(c.SelInitName, "無題.QGM");
+    EXPECT_EQ(c.SelCaption, "ゲームファイルの保存");
+    EXPECT_EQ(MarksIn(target), (std::vector<int32_t>{5}));
+    EXPECT_EQ(ed->Caption, "QarnEdit - " + target + " ( 1 )");
+
+    ui.chosen = {""};
+    ed->SaveFileAs();  // a titled file preselects itself
+    EXPECT_EQ(ui.choices[1].SelInitPath, target);
+    EXPECT_EQ(ui.choices[1].SelInitName, "");
+}
+
+TEST_F(WorkingCopy, ACancelledSaveChooserKeepsTheChangesUnsaved) {
+    Start();
+    Edit(5);
+    ed->SaveFileAs();  // chooser cancelled
+    EXPECT_TRUE(ed->FileChanged);
+    EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1 )");
+    EXPECT_EQ(MarkOf(ed->WorkGame), 5);
+
+    // Exit asks; Yes with the chooser cancelled again goes on editing.
+    host.answers = {MsgResult::Yes};
+    ed->Exit();
+    EXPECT_TRUE(fs::exists(WorkFile()));
+    EXPECT_TRUE(ed->FileChanged);
+
+    const std::string target = (dir / "kept.QGM").string();
+    host.answers = {MsgResult::Yes};
+    ui.chosen = {target};
+    EXPECT_THROW(ed->Exit(), ProcessExited);
+    EXPECT_EQ(MarksIn(target), (std::vector<int32_t>{5}));
+}
+
+TEST_F(WorkingCopy, AReadOnlyTargetIsToldAndTheEditsStay) {
+    const std::string file = PutGames("g.QGM", {10});
+    Start(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Edit(11);
+    ed->SaveFile();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("保存できません"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr(file));
+    EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{10}));
+    EXPECT_TRUE(ed->FileChanged);
+    EXPECT_EQ(MarkOf(ed->WorkGame), 11);
+    EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{11}));
+}
+
+TEST_F(WorkingCopy, AVanishedFolderIsToldAndExitDoesNotLoseTheEdits) {
+    fs::create_directory(dir / "sub");
+    const std::string file = PutGames("sub/g.QGM", {10});
+    Start(file);
+    fs::remove_all(dir / "sub");
+    Edit(11);
+    host.answers = {MsgResult::Yes};
+    ed->Exit();  // the save fails: the editor stays
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_THAT(host.messages[1].text, HasSubstr("保存できません"));
+    EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{11}));
+    EXPECT_TRUE(ed->FileChanged);
+
+    const std::string elsewhere = (dir / "rescued.QGM").string();
+    ui.chosen = {elsewhere};
+    ed->SaveFileAs();
+    EXPECT_EQ(MarksIn(elsewhere), (std::vector<int32_t>{11}));
+    EXPECT_FALSE(ed->FileChanged);
+}
+
+TEST_F(WorkingCopy, SavingOverAWorkingCopyIsRefused) {
+    Start();
+    Edit(5);
+    ui.chosen = {WorkFile().string()};
+    ed->SaveFileAs();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("作業ファイル"));
+    EXPECT_EQ(ed->FileName, "");
+    EXPECT_TRUE(ed->FileChanged);
+}
+
+TEST_F(WorkingCopy, OpenCopiesTheChosenFileIn) {
+    Start(PutGames("a.QGM", {10}));
+    const std::string b = PutGames("b.QGM", {30, 40});
+    ui.chosen = {b};
+    ed->OpenFile();
+    ASSERT_EQ(ui.choices.size(), 1u);
+    EXPECT_EQ(ui.choices[0].Mode, SelMode::Open);
+    EXPECT_EQ(ui.choices[0].SelInitPath, "");
+    EXPECT_EQ(ui.choices[0].SelCaption, "ゲームファイルを開く");
+    EXPECT_EQ(ed->FileName, b);
+    EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{30, 40}));
+    EXPECT_EQ(ed->Caption, "QarnEdit - " + b + " ( 1 )");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(WorkingCopy, OpenCancelledShowsTheGameShownBefore) {
+    const std::string a = PutGames("a.QGM", {10, 20});
+    Start(a);
+    ed->NextGame();
+    ed->OpenFile();  // chooser cancelled
+    EXPECT_EQ(ed->FileName, a);
+    EXPECT_EQ(ed->WorkGame.GameId, 2);
+
+    ed->NextGame();  // a new game 3, never written
+    ed->OpenFile();
+    EXPECT_EQ(ed->WorkGame.GameId, 1);
+    EXPECT_TRUE(ed->GameStored);
+}
+
+TEST_F(WorkingCopy, OpenAnsweredNoThenCancelledStillCountsTheChangesUnsaved) {
+    const std::string a = PutGames("a.QGM", {10});
+    Start(a);
+    Edit(11);
+    host.answers = {MsgResult::No};
+    ed->OpenFile();  // chooser cancelled: nothing copied either way
+    EXPECT_EQ(MarkOf(ed->WorkGame), 11);
+    EXPECT_TRUE(ed->FileChanged);
+    host.answers = {MsgResult::Yes};
+    EXPECT_THROW(ed->Exit(), ProcessExited);
+    EXPECT_EQ(host.messages.back().buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(MarksIn(a), (std::vector<int32_t>{11}));
+}
+
+TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
+    const std::string a = PutGames("a.QGM", {10});
+    Start(a);
+    dir.Write("short.QGM", std::string(kGameRecLen - 1, 'x'));
+    fs::create_directory(dir / "folder.QGM");
+    dir.Write("$$WORK3$.QG$", GameFileBytes({MarkedGame(1, 99)}));
+    struct Case {
+        std::string chosen;
+        const char* says;
+    };
+    const Case cases[] = {
+        {(dir / "short.QGM").string(), "バイトの倍数ではありません"},
+        {(dir / "folder.QGM").string(), "ゲームファイルではありません"},
+        {(dir / "gone.QGM").string(), "見つかりません"},
+        {WorkFile().string(), "作業ファイル"},
+        {(dir / "$$WORK3$.QG$").string(), "作業ファイル"},  // another editor's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ui.chosen = {c.chosen};
+        ed->OpenFile();
+        const auto texts = TakeMessages();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_THAT(texts[0], HasSubstr(c.says));
+        EXPECT_THAT(texts[0], HasSubstr(c.chosen));
+        EXPECT_EQ(ed->FileName, a);
+        EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{10}));
+        EXPECT_EQ(ed->Caption, "QarnEdit - " + a + " ( 1 )");
+    }
+}
+
+TEST_F(WorkingCopy, AnUnreadableFileIsRefusedAtOpen) {
+    Start();
+    const std::string locked = PutGames("locked.QGM", {10});
+    fs::permissions(locked, fs::perms::none);
+    std::ifstream probe(locked);
+    if (probe.good()) GTEST_SKIP() << "permissions do not bind this user";
+    ui.chosen = {locked};
+    ed->OpenFile();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("読み込めません"));
+    EXPECT_EQ(ed->FileName, "");
+}
+
+TEST_F(WorkingCopy, CloseMakesTheEditorUntitledWithAnEmptyWorkingCopy) {
+    const std::string a = PutGames("a.QGM", {10, 20});
+    Start(a);
+    Edit(11);
+    host.answers = {MsgResult::No};
+    ed->CloseFile();
+    EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1* )");
+    EXPECT_EQ(fs::file_size(WorkFile()), 0u);
+    EXPECT_FALSE(ed->FileChanged);
+    EXPECT_EQ(MarksIn(a), (std::vector<int32_t>{10, 20}));
+
+    ed->NewFile();  // nothing written since: asks nothing
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(WorkingCopy, CloseWhoseSaveDidNotHappenKeepsTheWork) {
+    Start();
+    Edit(5);
+    host.answers = {MsgResult::Yes};
+    ed->CloseFile();  // chooser cancelled
+    EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{5}));
+    EXPECT_TRUE(ed->FileChanged);
+    EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1 )");
+}
+
+TEST_F(WorkingCopy, TwoEditorsInOneFolderKeepTheirOwnWorkingCopies) {
+    FakeLocks locks;
+    FakeEditorUi uiA(&locks), uiB(&locks);
+    Editor a(host, uiA, dir.path), b(host, uiB, dir.path);
+    for (Editor* e : {&a, &b}) {
+        FillTwoSizes(e->cfg);
+        FillSmallCatalogue(*e->cat);
+        e->MinRows = kSmallMinRows;
+    }
+    a.InitEditor();
+    a.OpenCommandFile(PutGames("a.QGM", {10, 20}));
+    b.InitEditor();
+    b.OpenCommandFile("");
+    EXPECT_EQ(a.WorkFileName, dir / "$$WORK$$.QG$");
+    EXPECT_EQ(b.WorkFileName, dir / "$$WORK1$.QG$");
+    EXPECT_EQ(MarksIn(a.WorkFileName), (std::vector<int32_t>{10, 20}));
+
+    EXPECT_THROW(b.Exit(), ProcessExited);
+    EXPECT_EQ(MarksIn(a.WorkFileName), (std::vector<int32_t>{10, 20}));
+
+    // The name given up is free for the next editor.
+    FakeEditorUi uiC(&locks);
+    Editor c(host, uiC, dir.path);
+    c.InitEditor();
+    EXPECT_EQ(c.WorkFileName, dir / "$$WORK1$.QG$");
+}
+
+TEST_F(WorkingCopy, AnEditorBeyondTheLastWorkingCopyIsToldAndEnds) {
+    FakeLocks locks;
+    for (int n = 0; n < 10; ++n) locks.held.insert(dir / WorkFileNameOf(n));
+    FakeEditorUi late(&locks);
+    Editor e(host, late, dir.path);
+    EXPECT_THROW(e.InitEditor(), ProcessExited);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("QarnEdit がすでに 10 個動いています"));
+}
+
+}  // namespace
+}  // namespace qarn::test
