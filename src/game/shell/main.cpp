@@ -4,7 +4,7 @@
 #include <QFont>
 
 #include "game/shell/program.h"
-#include "game/shell/qt_host.h"
+#include "shared/ui/qt_host.h"
 #include "platform/progdir.h"
 
 int main(int argc, char* argv[]) {

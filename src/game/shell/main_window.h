@@ -8,6 +8,7 @@
 
 #include "game/shell/game_menu.h"
 #include "platform/host.h"
+#include "shared/ui/host_window.h"
 
 class QAction;
 class QMenu;
@@ -19,7 +20,7 @@ struct ShellFiles;
 class PictureView;
 class DebugMenu;
 
-class GameWindow : public QMainWindow {
+class GameWindow : public QMainWindow, public HostWindow {
     Q_OBJECT
 public:
     // testMode: the program plays the editor's test file ("/T").
@@ -27,7 +28,8 @@ public:
     ~GameWindow() override;
 
     // The widget showing a picture.
-    QWidget* PictureWidget(Picture pic);
+    QWidget* PictureWidget(Picture pic) override;
+    QWidget* BoxOwner() override { return this; }
 
     // Places the panel, board and night pictures at the sizes the engine gave
     // them, and sizes the window's client area around them.
