@@ -12,10 +12,10 @@
 #include "game/engine/loop.h"
 #include "game/engine/tracks.h"
 #include "game/shell/main_window.h"
-#include "shared/ui/qt_host.h"
 #include "game/shell/qt_shell.h"
 #include "platform/progdir.h"
 #include "shared/ui/figure_loader.h"
+#include "shared/ui/qt_host.h"
 
 namespace qarn {
 
