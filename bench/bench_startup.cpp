@@ -11,7 +11,7 @@
 
 #include "game/shell/main_window.h"
 #include "game/shell/program.h"
-#include "game/shell/qt_host.h"
+#include "shared/ui/qt_host.h"
 
 namespace {
 

@@ -47,6 +47,12 @@ public:
 
     virtual MsgResult MessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
                                  std::string_view caption) = 0;
+    // A message box bound to a topic of the program's help: F1 pressed in the
+    // box opens that topic. A host without help shows the plain box.
+    virtual MsgResult HelpMessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
+                                     std::string_view caption, int helpTopic) {
+        return MessageBox(text, icon, buttons, caption);
+    }
 
     // Ends the process at once. Never returns.
     [[noreturn]] virtual void ExitProcess(int code) = 0;

@@ -49,6 +49,7 @@ public:
         MsgIcon icon;
         MsgButtons buttons;
         std::string caption;
+        int helpTopic = 0;  // 0: a box without help
     };
     MsgResult MessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
                          std::string_view caption) override {
@@ -60,6 +61,13 @@ public:
         }
         return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
                                                                                    : MsgResult::Ok;
+    }
+
+    MsgResult HelpMessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
+                             std::string_view caption, int helpTopic) override {
+        const MsgResult answer = MessageBox(text, icon, buttons, caption);
+        messages.back().helpTopic = helpTopic;
+        return answer;
     }
 
     [[noreturn]] void ExitProcess(int code) override { throw ProcessExited{code}; }

@@ -4,8 +4,8 @@
 #include <QFont>
 
 #include "game/shell/program.h"
-#include "game/shell/qt_host.h"
 #include "platform/progdir.h"
+#include "shared/ui/qt_host.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -13,12 +13,12 @@
 #include "game/engine/input.h"
 #include "game/engine/layout.h"
 #include "game/shell/key_map.h"
-#include "game/shell/picture_view.h"
 #include "game/shell/qt_debug_menu.h"
 #include "game/shell/qt_menu_bar_style.h"
 #include "game/shell/qt_option_menu.h"
 #include "game/shell/qt_size_menu.h"
 #include "game/shell/settings.h"
+#include "shared/ui/picture_view.h"
 #include "shared/ui/program_icons.h"
 
 namespace qarn {

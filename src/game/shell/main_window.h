@@ -8,6 +8,7 @@
 
 #include "game/shell/game_menu.h"
 #include "platform/host.h"
+#include "shared/ui/host_window.h"
 
 class QAction;
 class QMenu;
@@ -23,7 +24,7 @@ class DebugMenu;
 class OptionMenu;
 class SizeMenu;
 
-class GameWindow : public QMainWindow {
+class GameWindow : public QMainWindow, public HostWindow {
     Q_OBJECT
 public:
     // testMode: the program plays the editor's test file ("/T").
@@ -31,7 +32,8 @@ public:
     ~GameWindow() override;
 
     // The widget showing a picture.
-    QWidget* PictureWidget(Picture pic);
+    QWidget* PictureWidget(Picture pic) override;
+    QWidget* BoxOwner() override { return this; }
 
     // The size of the window's screen in pixels.
     QSize ScreenPixels() const;

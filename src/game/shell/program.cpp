@@ -8,10 +8,10 @@
 #include "game/engine/data_loader.h"
 #include "game/engine/loop.h"
 #include "game/shell/main_window.h"
-#include "game/shell/qt_host.h"
 #include "game/shell/qt_shell.h"
 #include "platform/progdir.h"
 #include "shared/ui/figure_loader.h"
+#include "shared/ui/qt_host.h"
 
 namespace qarn {
 
@@ -45,6 +45,7 @@ GameProgram::GameProgram(QtHost& host, std::filesystem::path folder, std::string
     window_ = std::make_unique<GameWindow>(*g_, files_, testMode_);
     shell_->Attach(*g_, *window_, files_, testMode_);
     host_.AttachWindow(window_.get());
+    host_.AttachSounds(&sounds_);
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
 }
@@ -52,13 +53,14 @@ GameProgram::GameProgram(QtHost& host, std::filesystem::path folder, std::string
 GameProgram::~GameProgram() {
     shell_->StopGameTimer();
     host_.AttachWindow(nullptr);
+    host_.AttachSounds(nullptr);
 }
 
 void GameProgram::StartUp() {
     Game& g = *g_;
     const int16_t device = SoundBank::DeviceFlag();
     InitProgramState(g, files_, files_.ProgramDir, files_.Stem, device);
-    if (device != 0) host_.Sounds().Load(files_.WaveFiles);
+    if (device != 0) sounds_.Load(files_.WaveFiles);
     LoadOptions(g, files_);
     window_->ApplyDeveloperMode();
     const std::string gameFile = ChooseGameFile();

@@ -10,6 +10,7 @@
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
+#include "game/shell/sound_bank.h"
 
 namespace qarn {
 
@@ -47,6 +48,7 @@ private:
     void LoadPictures();
 
     QtHost& host_;
+    SoundBank sounds_;
     std::unique_ptr<QtShell> shell_;
     Config cfg_;
     std::unique_ptr<Catalogues> cat_;

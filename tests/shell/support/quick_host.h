@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fakes/fake_host.h"
-#include "game/shell/qt_host.h"
+#include "shared/ui/qt_host.h"
 
 namespace qarn::test {
 
@@ -19,10 +19,16 @@ public:
         messages.emplace_back(text);
         return MsgResult::Ok;
     }
+    MsgResult HelpMessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
+                             std::string_view caption, int helpTopic) override {
+        helpTopics.push_back(helpTopic);
+        return MessageBox(text, icon, buttons, caption);
+    }
     [[noreturn]] void ExitProcess(int code) override { throw ProcessExited{code}; }
 
     uint32_t skipped = 0;
     std::vector<std::string> messages;
+    std::vector<int> helpTopics;  // of the boxes bound to help, in order
 };
 
 }  // namespace qarn::test

@@ -1,5 +1,5 @@
 // picture_view.cpp: painting a Surface without a copy, and mouse events.
-#include "game/shell/picture_view.h"
+#include "shared/ui/picture_view.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,7 +1,8 @@
 // qt_host.cpp: the Host services on Qt.
-#include "game/shell/qt_host.h"
+#include "shared/ui/qt_host.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/shell/main_window.h"
+#include "shared/ui/help_link.h"
+#include "shared/ui/host_window.h"
+#include "shared/ui/sound_output.h"
 
 namespace qarn {
 
@@ -51,6 +54,27 @@ MsgResult ResultOf(QMessageBox::StandardButton b) {
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+constexpr int kNoHelpTopic = -1;
+
+// F1 anywhere in a message box opens its help topic. The key reaches the box
+// from its focused button, which ignores it.
+class HelpKey : public QObject {
+public:
+    HelpKey(HelpLink* help, int topic) : help_(help), topic_(topic) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+        if (help_ != nullptr) help_->ShowHelp(topic_);
+        return true;
+    }
+
+private:
+    HelpLink* help_;
+    int topic_;
+};
+
 }  // namespace
 
 QtHost::QtHost() { clock_.start(); }
@@ -71,32 +95,46 @@ float QtHost::Random() {
     return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f);
 }
 
+QWidget* QtHost::WidgetOf(Picture pic) const {
+    return window_ != nullptr ? window_->PictureWidget(pic) : nullptr;
+}
+
 void QtHost::Refresh(Picture pic) {
-    if (window_ == nullptr) return;
     // At once, even while the engine holds the thread.
-    if (QWidget* w = window_->PictureWidget(pic)) w->repaint();
+    if (QWidget* w = WidgetOf(pic)) w->repaint();
 }
 
 void QtHost::ShowPicture(Picture pic, bool visible) {
-    if (window_ == nullptr) return;
-    if (QWidget* w = window_->PictureWidget(pic)) w->setVisible(visible);
+    if (QWidget* w = WidgetOf(pic)) w->setVisible(visible);
 }
 
 void QtHost::SetFocus(Picture pic) {
-    if (window_ == nullptr) return;
-    if (QWidget* w = window_->PictureWidget(pic)) w->setFocus();
+    if (QWidget* w = WidgetOf(pic)) w->setFocus();
 }
 
 void QtHost::Beep() { QApplication::beep(); }
 
-bool QtHost::PlaySound(Sound sound) { return sounds_.Play(sound); }
+bool QtHost::PlaySound(Sound sound) { return sounds_ != nullptr && sounds_->Play(sound); }
 
 MsgResult QtHost::MessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
                              std::string_view caption) {
-    QMessageBox box(IconOf(icon), Utf8(caption), Utf8(text), QMessageBox::NoButton, window_);
+    return RunBox(text, icon, buttons, caption, kNoHelpTopic);
+}
+
+MsgResult QtHost::HelpMessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
+                                 std::string_view caption, int helpTopic) {
+    return RunBox(text, icon, buttons, caption, helpTopic);
+}
+
+MsgResult QtHost::RunBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
+                         std::string_view caption, int helpTopic) {
+    QWidget* owner = window_ != nullptr ? window_->BoxOwner() : nullptr;
+    HelpKey helpKey(help_, helpTopic);
+    QMessageBox box(IconOf(icon), Utf8(caption), Utf8(text), QMessageBox::NoButton, owner);
     const auto set = ButtonsOf(buttons);
     for (QMessageBox::StandardButton b : set) box.addButton(b);
     box.setDefaultButton(set.front());
+    if (helpTopic != kNoHelpTopic) box.installEventFilter(&helpKey);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == nullptr) return ResultOf(set.size() == 1 ? set.front() : QMessageBox::Cancel);

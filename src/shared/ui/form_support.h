@@ -1,0 +1,39 @@
+// form_support.h: what the shared dialogs have in common: the design's
+// fonts, the program's title for message boxes, centring on the screen and
+// the fixed dialog frame.
+#pragma once
+
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace qarn {
+
+// A dialog's place or a control's: left, top, width, height in pixels.
+struct Place {
+    int x, y, w, h;
+};
+
+void PlaceAt(QWidget* widget, const Place& place);
+
+// "ＭＳ ゴシック" of the design: IPAGothic stands in, with the same metrics.
+QFont GothicFont(double points);
+// The "System" font of the design: the platform's default face.
+QFont SystemFont(double points);
+
+// The caption of the dialogs' message boxes: the program's name.
+QString ProgramTitle();
+
+// A modal message box over `owner` with the dialogs' caption; returns the
+// button the user pressed (Cancel when the box was closed otherwise).
+QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons);
+
+// Gives a dialog a fixed client size with a title bar and a close box but
+// no minimise, maximise or context-help button, and centres it on the
+// screen of its parent (or the primary screen).
+void FixDialogFrame(QWidget* dialog, int width, int height);
+
+}  // namespace qarn
