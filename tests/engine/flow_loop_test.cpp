@@ -134,6 +134,7 @@ TEST_F(VideoCheck, SlowMachineIsWarnedOncePerRun) {
     EXPECT_EQ(host.messages[0].text,
               "ビデオ性能が十分ではありません\r\n\n[Ｆ１]を押してヘルプを見てください");
     EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(host.messages[0].helpTopic, 101);  // F1 opens the slow-video topic
     EXPECT_EQ(g.st.PCWarned, -1);
     EXPECT_EQ(g.st.MoveCount, 0);
     Measured(30);

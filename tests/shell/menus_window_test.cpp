@@ -120,11 +120,12 @@ protected:
 
 TEST_F(MenusWindowTest, TheBarOffersTheOptionMenusAndTheDeveloperOnesOnlyToTheDeveloper) {
     Start();
-    EXPECT_EQ(ShownTitles(), (std::vector<QString>{"ゲーム(&F)", "セットアップ", "サイズ"}));
+    EXPECT_EQ(ShownTitles(), (std::vector<QString>{"ゲーム(&F)", "セットアップ", "サイズ", "ヘルプ"}));
     program.reset();
     Start("[Debug]\r\nDebug=-1\r\n");
     EXPECT_EQ(ShownTitles(),
-              (std::vector<QString>{"ゲーム(&F)", "セットアップ", "サイズ", "右クリック", "デバッグ"}));
+              (std::vector<QString>{"ゲーム(&F)", "セットアップ", "サイズ", "右クリック", "デバッグ",
+                                    "ヘルプ"}));
     EXPECT_TRUE(W().RhtClick().Menu()->menuAction()->isEnabled());
 }
 

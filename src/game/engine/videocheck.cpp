@@ -7,6 +7,7 @@
 #include "game/engine/game.h"
 #include "game/engine/speed.h"
 #include "platform/numbers.h"
+#include "shared/ui/help_link.h"
 
 namespace qarn {
 
@@ -32,8 +33,10 @@ void ValidatePCSpeed(Game& g) {
     if (g.st.MoveTimer_Interval < g.st.MinMoveTimer) return;
 
     if (work > target && g.st.PCWarned == 0 && g.opt.OptSkipPCValidate != -1) {
-        g.host.MessageBox("ビデオ性能が十分ではありません\r\n\n[Ｆ１]を押してヘルプを見てください",
-                          MsgIcon::Exclamation, MsgButtons::Ok, "性能問題");
+        // F1 in the box opens the help page that says what to do about it.
+        g.host.HelpMessageBox("ビデオ性能が十分ではありません\r\n\n[Ｆ１]を押してヘルプを見てください",
+                              MsgIcon::Exclamation, MsgButtons::Ok, "性能問題",
+                              kHelpTopicSlowVideo);
         g.st.PCWarned = -1;
     }
     ResetMoveStats(g);

@@ -58,11 +58,17 @@ void MenuSkill(Game& g, const ShellFiles& files, int skill) {
 }
 
 void MenuScore(Game& g) {
+    WhileSuspended(g, [&g] {
+        g.st.NewScore = 0;
+        g.st.NewClear = 0;
+        g.shell.ShowScoreDialog();
+    });
+}
+
+void WhileSuspended(Game& g, const std::function<void()>& showDialog) {
     const int16_t saved = g.st.GameMode;
     g.st.GameMode = ModeSuspended;
-    g.st.NewScore = 0;
-    g.st.NewClear = 0;
-    g.shell.ShowScoreDialog();
+    showDialog();
     g.st.GameMode = saved;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace qarn {
@@ -35,6 +36,9 @@ void MenuRestart(Game& g);
 void MenuSkill(Game& g, const ShellFiles& files, int skill);
 // Shows the high scores without a new entry, the game suspended meanwhile.
 void MenuScore(Game& g);
+// Runs a modal dialog with the game suspended (its one-second clock idle),
+// then puts the game back in the mode it was in.
+void WhileSuspended(Game& g, const std::function<void()>& showDialog);
 
 // "Qarn  ", then "(title)  " for a named game file, then the speed figures.
 std::string CaptionText(const GameState& st);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,14 +13,17 @@
 #include "game/engine/game.h"
 #include "game/engine/input.h"
 #include "game/engine/layout.h"
+#include "game/shell/game_files.h"
 #include "game/shell/key_map.h"
 #include "game/shell/qt_debug_menu.h"
+#include "game/shell/qt_help_menu.h"
 #include "game/shell/qt_menu_bar_style.h"
 #include "game/shell/qt_option_menu.h"
 #include "game/shell/qt_size_menu.h"
 #include "game/shell/settings.h"
 #include "shared/ui/picture_view.h"
 #include "shared/ui/program_icons.h"
+#include "shared/ui/sel_file.h"
 
 namespace qarn {
 
@@ -28,6 +32,11 @@ namespace {
 constexpr const char* kSkillNames[4] = {"初級", "中級", "上級", "超級"};
 
 void MenuExit(Game& g) { g.shell.ExitProgram(""); }
+
+std::string Utf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 }  // namespace
 
@@ -99,7 +108,11 @@ void GameWindow::BuildGameMenu() {
     gameMenu_->addSeparator();
     restart_ = gameMenu_->addAction(QStringLiteral("リスタート(&R)\tCtrl+R"));
     gameMenu_->addSeparator();
-    // Opening, closing and editing game files join the menu here.
+    open_ = gameMenu_->addAction(QStringLiteral("ゲームファイルを開く(&O)"));
+    close_ = gameMenu_->addAction(QStringLiteral("ゲームファイルを閉じる(&C)"));
+    gameMenu_->addSeparator();
+    edit_ = gameMenu_->addAction(QStringLiteral("ゲームファイルの編集"));
+    gameMenu_->addSeparator();
     for (int i = 0; i < 4; ++i) {
         skills_[i] = gameMenu_->addAction(QString::fromUtf8(kSkillNames[i]));
         skills_[i]->setCheckable(true);
@@ -117,6 +130,11 @@ void GameWindow::BuildGameMenu() {
     connect(start_, &QAction::triggered, this, [this] { RunItem(start_, MenuStart); });
     connect(stop_, &QAction::triggered, this, [this] { RunItem(stop_, MenuStop); });
     connect(restart_, &QAction::triggered, this, [this] { RunItem(restart_, MenuRestart); });
+    connect(open_, &QAction::triggered, this, [this] { RunItem(open_, [this](Game&) { OpenGameFile(); }); });
+    connect(close_, &QAction::triggered, this, [this] {
+        RunItem(close_, [this](Game& g) { ChangeGameFile(g, files_, "", [this] { ApplyScreenSize(); }); });
+    });
+    connect(edit_, &QAction::triggered, this, [this] { RunItem(edit_, [this](Game&) { EditGameFiles(); }); });
     connect(score_, &QAction::triggered, this, [this] { MenuScore(g_); });
     connect(exit_, &QAction::triggered, this, [this] { MenuExit(g_); });
 }
@@ -126,6 +144,7 @@ void GameWindow::UpdateGameMenu() {
     start_->setEnabled(s.start);
     stop_->setEnabled(s.stop);
     restart_->setEnabled(s.restart);
+    for (QAction* item : {open_, close_, edit_}) item->setEnabled(s.open);
     for (int i = 0; i < 4; ++i) {
         skills_[i]->setChecked(s.skillChecked[i]);
         skills_[i]->setEnabled(s.skillEnabled[i]);
@@ -137,10 +156,38 @@ void GameWindow::ApplyDeveloperMode() {
     debugMenu_->ShowFor(g_.opt.OptDebug);
 }
 
-void GameWindow::RunItem(QAction* item, void (*work)(Game&)) {
+void GameWindow::RunItem(QAction* item, const std::function<void(Game&)>& work) {
     // The game may have moved on since the menu opened.
     UpdateGameMenu();
     if (item->isEnabled()) work(g_);
+}
+
+void GameWindow::OpenGameFile() {
+    SelFileInputs in;
+    in.SelPattern = QStringLiteral("*.QGM");
+    in.SelMode = SelModeOpen;  // the file must exist
+    in.SelInitPath = QString::fromStdString(g_.opt.OptGameFile);
+    in.SelCaption = QStringLiteral("ゲームファイルを開く");
+    const QString chosen = SelFile::Choose(in, this);
+    if (chosen.isEmpty()) return;
+    ChangeGameFile(g_, files_, chosen.toStdString(), [this] { ApplyScreenSize(); });
+}
+
+void GameWindow::EditGameFiles() {
+    const std::string editor = Utf8Of(EditorPath(files_));
+    // Asked before the game ends, so a missing editor does not cost the
+    // player the game as well.
+    const QFileInfo program(QString::fromStdString(editor));
+    if (!program.isFile() || !program.isExecutable()) {
+        g_.host.MessageBox(editor + "\r\n" + kEditorStartFailure, MsgIcon::Exclamation,
+                           MsgButtons::Ok, "Qarn");
+        return;
+    }
+    g_.shell.ExitProgram(editor);
+}
+
+void GameWindow::AttachHelp(HelpLink& help) {
+    helpMenu_ = new HelpMenu(g_, help, *menuBar(), *this);
 }
 
 void GameWindow::RunShortcut(int qtKey) {

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 #include "game/shell/game_menu.h"
 #include "platform/host.h"
@@ -21,6 +22,8 @@ struct Game;
 struct ShellFiles;
 class PictureView;
 class DebugMenu;
+class HelpLink;
+class HelpMenu;
 class OptionMenu;
 class SizeMenu;
 
@@ -55,6 +58,13 @@ public:
     QMenu* GameMenu() const { return gameMenu_; }
     // The Game menu's items, for the shortcuts and the tests.
     QAction* StartAction() const { return start_; }
+    QAction* OpenAction() const { return open_; }
+    QAction* CloseAction() const { return close_; }
+    QAction* EditAction() const { return edit_; }
+
+    // Adds the Help menu, last in the bar, on the program's help viewer.
+    void AttachHelp(HelpLink& help);
+    HelpMenu* Help() const { return helpMenu_; }
 
     // Shows or hides the developer menus as the loaded OptDebug says.
     void ApplyDeveloperMode();
@@ -73,7 +83,12 @@ private:
     // window has a screen); empty without any screen.
     QRect ScreenArea() const;
     // Runs a Game menu item when the enabling, computed afresh, allows it.
-    void RunItem(QAction* item, void (*work)(Game&));
+    void RunItem(QAction* item, const std::function<void(Game&)>& work);
+    // The chooser for a game file to play; nothing happens when cancelled.
+    void OpenGameFile();
+    // Hands over to the editor: the game ends and the editor starts. An
+    // editor that cannot be started is reported and the game goes on.
+    void EditGameFiles();
     void RunShortcut(int qtKey);
     // Opens the menu whose underlined letter is qtKey; false when none has it.
     bool OpenMenuByMnemonic(int qtKey);
@@ -94,6 +109,9 @@ private:
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* restart_ = nullptr;
+    QAction* open_ = nullptr;
+    QAction* close_ = nullptr;
+    QAction* edit_ = nullptr;
     std::array<QAction*, 4> skills_{};
     QAction* score_ = nullptr;
     QAction* exit_ = nullptr;
@@ -101,6 +119,7 @@ private:
     SizeMenu* sizeMenu_ = nullptr;
     OptionMenu* rhtClickMenu_ = nullptr;
     DebugMenu* debugMenu_ = nullptr;
+    HelpMenu* helpMenu_ = nullptr;
 };
 
 }  // namespace qarn

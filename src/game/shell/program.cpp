@@ -7,10 +7,12 @@
 
 #include "game/engine/data_loader.h"
 #include "game/engine/loop.h"
+#include "game/shell/game_files.h"
 #include "game/shell/main_window.h"
 #include "game/shell/qt_shell.h"
 #include "platform/progdir.h"
 #include "shared/ui/figure_loader.h"
+#include "shared/ui/help_window.h"
 #include "shared/ui/qt_host.h"
 
 namespace qarn {
@@ -18,15 +20,6 @@ namespace qarn {
 namespace {
 
 constexpr const char* kCaption = "Qarn";
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string FileNameOf(const std::string& utf8) {
-    const std::u8string name = PathOf(utf8).filename().u8string();
-    return std::string(name.begin(), name.end());
-}
 
 }  // namespace
 
@@ -52,6 +45,8 @@ GameProgram::GameProgram(QtHost& host, std::filesystem::path folder, std::string
 
 GameProgram::~GameProgram() {
     shell_->StopGameTimer();
+    shell_->AttachHelp(nullptr);
+    host_.AttachHelp(nullptr);
     host_.AttachWindow(nullptr);
     host_.AttachSounds(nullptr);
 }
@@ -61,6 +56,7 @@ void GameProgram::StartUp() {
     const int16_t device = SoundBank::DeviceFlag();
     InitProgramState(g, files_, files_.ProgramDir, files_.Stem, device);
     if (device != 0) sounds_.Load(files_.WaveFiles);
+    AttachHelp();
     LoadOptions(g, files_);
     window_->ApplyDeveloperMode();
     const std::string gameFile = ChooseGameFile();
@@ -79,6 +75,14 @@ void GameProgram::StartUp() {
     g.st.GameRequest = RequestNone;
 }
 
+void GameProgram::AttachHelp() {
+    // The help file's name is known from the program state on.
+    help_ = new HelpWindow(QString::fromStdU16String(files_.HelpFileName.u16string()), window_.get());
+    host_.AttachHelp(help_);
+    shell_->AttachHelp(help_);
+    window_->AttachHelp(*help_);
+}
+
 std::string GameProgram::ChooseGameFile() {
     Game& g = *g_;
     if (testMode_) {
@@ -90,8 +94,8 @@ std::string GameProgram::ChooseGameFile() {
     g.st.GameFileTitle.clear();
     if (name.empty()) return "";
     std::error_code ec;
-    if (std::filesystem::is_regular_file(PathOf(name), ec)) {
-        g.st.GameFileTitle = FileNameOf(name);
+    if (std::filesystem::is_regular_file(PathOfUtf8(name), ec)) {
+        g.st.GameFileTitle = GameFileTitleOf(name);
         return name;
     }
     // A file gone since the last run: say so, and play the default file. The

@@ -15,6 +15,7 @@
 namespace qarn {
 
 class GameWindow;
+class HelpWindow;
 class QtHost;
 class QtShell;
 
@@ -40,11 +41,15 @@ public:
     Game& TheGame() { return *g_; }
     GameWindow& Window() { return *window_; }
     const ShellFiles& Files() const { return files_; }
+    // The help viewer; made by the start-up, owned by the window.
+    HelpWindow* Help() const { return help_; }
     bool TestMode() const { return testMode_; }
 
 private:
     // Start-up step 3: the game file named by the command line or the options.
     std::string ChooseGameFile();
+    // The help viewer, reached by the Help menu, F1 in a box and the exit.
+    void AttachHelp();
     void LoadPictures();
 
     QtHost& host_;
@@ -57,6 +62,7 @@ private:
     std::unique_ptr<Game> g_;
     ShellFiles files_;
     std::unique_ptr<GameWindow> window_;
+    HelpWindow* help_ = nullptr;
     QTimer wake_;
     bool testMode_ = false;
 };

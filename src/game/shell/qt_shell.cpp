@@ -9,12 +9,14 @@
 
 #include "game/engine/clock.h"
 #include "game/shell/dump.h"
+#include "game/shell/game_files.h"
 #include "game/shell/game_menu.h"
 #include "game/shell/main_window.h"
 #include "game/shell/restart.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/settings.h"
 #include "platform/progdir.h"
+#include "shared/ui/help_link.h"
 
 namespace qarn {
 
@@ -44,10 +46,13 @@ void QtShell::ExitProgram(const std::string& command) {
         std::error_code ec;
         std::filesystem::remove(InFolder(files_->ProgramDir, kTestFileName), ec);
     }
-    // The help viewer, once the game has one, is closed here.
-    if (!command.empty()) {
-        // Started directly with its own path and no arguments: never a shell.
-        QProcess::startDetached(QString::fromStdString(command), {});
+    if (help_ != nullptr) help_->HelpQuit();
+    // Started directly with its own path and no arguments: never a shell.
+    if (!command.empty() && !QProcess::startDetached(QString::fromStdString(command), {})) {
+        // The callers check the program first; this is the rare start that
+        // fails all the same, and the player should know why nothing came.
+        g_->host.MessageBox(command + "\r\n" + kEditorStartFailure, MsgIcon::Exclamation,
+                            MsgButtons::Ok, "Qarn");
     }
     g_->host.ExitProcess(0);
     std::abort();  // not reached: the host has ended the process

@@ -11,6 +11,7 @@
 namespace qarn {
 
 class GameWindow;
+class HelpLink;
 struct ShellFiles;
 
 class QtShell : public ShellLink {
@@ -19,6 +20,8 @@ public:
 
     // What the services reach; set once the game and its window exist.
     void Attach(Game& g, GameWindow& window, const ShellFiles& files, bool testMode);
+    // The help viewer that the exit closes; none before the start-up made it.
+    void AttachHelp(HelpLink* help) { help_ = help; }
 
     [[noreturn]] void ExitProgram(const std::string& command) override;
     void SetCaption() override;
@@ -37,6 +40,7 @@ private:
     GameWindow* window_ = nullptr;
     const ShellFiles* files_ = nullptr;
     bool testMode_ = false;
+    HelpLink* help_ = nullptr;
     QTimer gameTimer_;
 };
 

@@ -44,6 +44,10 @@ void MenuSize(Game& g, const ShellFiles& files, int16_t index,
     SaveOptions(g, files);
     ClearRestart(g);
     g.shell.SaveRestart();
+    LayOutBoard(g, layOut);
+}
+
+void LayOutBoard(Game& g, const std::function<void()>& layOut) {
     layOut();
     BuildTracks(g);
     g.host.Refresh(Picture::Base);

@@ -35,4 +35,9 @@ std::vector<SizeItem> SizeMenuItems(const Game& g, int32_t screenWidth, int32_t 
 void MenuSize(Game& g, const ShellFiles& files, int16_t index,
               const std::function<void()>& layOut);
 
+// After a change of size or game file: layOut lays the window out for
+// OptScreen, then the side tracks are built for the board's rows and the
+// board is shown.
+void LayOutBoard(Game& g, const std::function<void()>& layOut);
+
 }  // namespace qarn
