@@ -11,6 +11,12 @@
 
 namespace qarn {
 
+// Help topics the programs open by number. The contents is the start of the
+// help page; numbered topics are anchors in it.
+inline constexpr int kHelpContents = 0;
+inline constexpr int kHelpTopicVersion = 100;    // the version box's help button
+inline constexpr int kHelpTopicSlowVideo = 101;  // F1 in the slow-video warning
+
 enum class Sound { Click, Crash, Bomb, Splash, Goal };
 
 // The game's on-screen pictures (the editor adds its own later).

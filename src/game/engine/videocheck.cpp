@@ -7,7 +7,6 @@
 #include "game/engine/game.h"
 #include "game/engine/speed.h"
 #include "platform/numbers.h"
-#include "shared/ui/help_link.h"
 
 namespace qarn {
 

@@ -1,13 +1,9 @@
 // help_link.h: the help viewer as the dialogs and the host see it.
 #pragma once
 
-namespace qarn {
+#include "platform/host.h"  // the help topic numbers
 
-// Help topics the programs open by number. The contents is the start of the
-// help page; numbered topics are anchors in it.
-inline constexpr int kHelpContents = 0;
-inline constexpr int kHelpTopicVersion = 100;    // the version box's help button
-inline constexpr int kHelpTopicSlowVideo = 101;  // F1 in the slow-video warning
+namespace qarn {
 
 // A dialog that offers help gets one of these from its caller, so it does
 // not need to know which window shows the help, or whether there is one.
