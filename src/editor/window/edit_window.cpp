@@ -56,7 +56,8 @@ EditWindow::EditWindow(QtHost& host, const std::filesystem::path& programFolder,
     connect(horz_, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(v, true); });
     connect(vert_, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(v, false); });
 
-    const std::string helpFile = programStem + ".HLP";
+    // The help page is named after the program file, like its other files.
+    const std::string helpFile = programStem + ".html";
     help_ = new HelpWindow(QString::fromStdString(InFolder(folder_, helpFile).string()), this);
     host_.AttachWindow(this);
     host_.AttachHelp(help_);
