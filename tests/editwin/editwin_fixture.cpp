@@ -32,13 +32,16 @@ MsgResult ScriptHost::MessageBox(std::string_view text, MsgIcon, MsgButtons, std
 
 std::string ScriptWindow::ChooseFile(const FileChoice& choice) {
     choices.push_back(choice);
+    if (realDialogs) return EditWindow::ChooseFile(choice);
     if (chosen.empty()) return "";
     std::string r = chosen.front();
     chosen.pop_front();
     return r;
 }
 
-std::optional<std::string> ScriptWindow::InputText(std::string_view, std::string_view, std::string_view) {
+std::optional<std::string> ScriptWindow::InputText(std::string_view prompt, std::string_view title,
+                                                   std::string_view text) {
+    if (realDialogs) return EditWindow::InputText(prompt, title, text);
     if (typed.empty()) return std::nullopt;
     std::string r = typed.front();
     typed.pop_front();

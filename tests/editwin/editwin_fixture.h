@@ -38,6 +38,7 @@ public:
     std::optional<std::string> InputText(std::string_view, std::string_view, std::string_view) override;
     bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) override;
 
+    bool realDialogs = false;        // the window's own chooser and input box
     std::deque<std::string> chosen;  // "" cancels
     std::vector<FileChoice> choices;
     std::deque<std::string> typed;
