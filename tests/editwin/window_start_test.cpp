@@ -48,3 +48,16 @@ TEST_F(EditWindowTest, SecondEditorInOneFolderGetsItsOwnWorkingCopy) {
 
 }  // namespace
 }  // namespace qarn::test
+
+namespace qarn::test {
+namespace {
+
+TEST_F(EditWindowTest, BadConfigurationIsReportedAndEndsWithoutQuestion) {
+    dir.Write("QARN.CFG", std::string_view("not a configuration\r\n"));
+    EXPECT_THROW(Start(), ProcessExited);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].rfind("構成ファイルエラー ", 0), 0u) << host.messages[0];
+}
+
+}  // namespace
+}  // namespace qarn::test
