@@ -1,0 +1,98 @@
+// edit_window.h: the editor's main window: the File, Game, size and Help
+// menus, the board picture with its scroll bars, and the window's side of
+// the model (file chooser, input box, process start, working-copy lock,
+// help window).
+#pragma once
+
+#include <QLockFile>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "editor/model/editor.h"
+#include "editor/window/board_view.h"
+#include "editor/window/qt_labels.h"
+#include "shared/figure.h"
+#include "shared/ui/host_window.h"
+
+class QAction;
+class QMenu;
+class QScrollBar;
+
+namespace qarn {
+
+class HelpWindow;
+class PictureView;
+class QtHost;
+
+class EditWindow : public QMainWindow, public HostWindow, public EditorUi {
+    Q_OBJECT
+public:
+    EditWindow(QtHost& host, const std::filesystem::path& programFolder, const std::string& programStem);
+    ~EditWindow() override;
+
+    // The start-up in its order: data, pictures, zoom 1/1 and the layout,
+    // the editor's start state, then the file of the command line.
+    void StartUp(const std::string& commandLine);
+
+    // Runs a model command and shows the state it leaves.
+    void Run(void (Editor::*command)());
+    // A zoom level 1..3: layout, view at the origin, board drawn again.
+    void SetZoom(int sizeMode);
+    // Sizes the view for a screen of that many pixels and places the parts.
+    void LayoutForm(QSize screen);
+
+    Editor& Model() { return editor_; }
+    BoardView& View() { return view_; }
+    QScrollBar& HorzScr() const { return *horz_; }
+    QScrollBar& VertScr() const { return *vert_; }
+    QAction* Item(const char* name) const;
+
+    // HostWindow.
+    QWidget* PictureWidget(Picture pic) override;
+    QWidget* BoxOwner() override { return this; }
+
+    // EditorUi.
+    std::string ChooseFile(const FileChoice& choice) override;
+    std::optional<std::string> InputText(std::string_view prompt, std::string_view title,
+                                         std::string_view text) override;
+    bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) override;
+    bool LockWorkFile(const std::filesystem::path& workFile) override;
+    void UnlockWorkFile() override;
+    void CloseHelp() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    QMenu* AddMenu(const char* title);
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (Editor::*command)(),
+                     const QKeySequence& shortcut = {});
+    void BuildSizeMenu();
+    void BuildHelpMenu();
+    // Menu enabling and checks from the model's state.
+    void UpdateMenus();
+    // The caption and the board as the model left them.
+    void ShowModel();
+    void ResetScroll();
+    void Scrolled(int value, bool horizontal);
+    void CentreOnScreen(int outerWidth, int outerHeight);
+    void LoadPictures();
+
+    QtHost& host_;
+    std::filesystem::path folder_;
+    Figure fig_;
+    QtLabels labels_;
+    Editor editor_;
+    BoardView view_;
+    HelpWindow* help_ = nullptr;
+    PictureView* base_ = nullptr;
+    QWidget* client_ = nullptr;
+    QScrollBar* horz_ = nullptr;
+    QScrollBar* vert_ = nullptr;
+    std::array<QAction*, kZoomLevels + 1> sizeItems_{};
+    std::unique_ptr<QLockFile> lock_;
+};
+
+}  // namespace qarn
