@@ -1,19 +1,16 @@
 // main.cpp: starts the editor: the window's start-up, then Qt's event loop;
 // the editor ends only through its Exit.
 #include <QApplication>
-#include <QFont>
 
 #include "editor/window/edit_window.h"
 #include "platform/progdir.h"
+#include "shared/ui/form_support.h"
 #include "shared/ui/qt_host.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qarn::RememberProgramPath(argv[0]);
-    // Japanese texts in the default face, with IPAGothic behind it.
-    QFont font = QApplication::font();
-    font.setFamilies({font.family(), QStringLiteral("IPAGothic")});
-    QApplication::setFont(font);
+    qarn::UseProgramFont();
 
     qarn::QtHost host;
     qarn::EditWindow window(host, qarn::ProgramFolder(), qarn::ProgramStem());

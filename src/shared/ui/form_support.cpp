@@ -11,6 +11,12 @@ void PlaceAt(QWidget* widget, const Place& place) {
     widget->setGeometry(place.x, place.y, place.w, place.h);
 }
 
+void UseProgramFont() {
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("IPAGothic")});
+    QApplication::setFont(font);
+}
+
 QFont GothicFont(double points) {
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("IPAGothic"), font.family()});

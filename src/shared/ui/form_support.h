@@ -20,6 +20,9 @@ void PlaceAt(QWidget* widget, const Place& place);
 
 // "ＭＳ ゴシック" of the design: IPAGothic stands in, with the same metrics.
 QFont GothicFont(double points);
+// Both programs' texts: the platform's default face, with IPAGothic behind it
+// for the Japanese characters the default face lacks. Set once at start-up.
+void UseProgramFont();
 // The "System" font of the design: the platform's default face.
 QFont SystemFont(double points);
 
