@@ -171,6 +171,24 @@ TEST(BoxClipboard, SelectAllCopyThenPasteCopiesTheWholeBoard) {
     EXPECT_TRUE(changed);
 }
 
+TEST(BoxClipboard, TheCommandsNeedASnappedSelectionAndPasteAFullClipboard) {
+    BoxClipboard clip;
+    Selection sel;
+    const auto menu = [&] {
+        const EditMenuState m = EditMenuFor(sel, clip);
+        return std::array<bool, 4>{m.cut, m.copy, m.paste, m.del};
+    };
+    EXPECT_EQ(menu(), (std::array<bool, 4>{false, false, false, false}));
+    StartSelRect(sel, 10, 10);  // a band still being dragged
+    EXPECT_EQ(menu(), (std::array<bool, 4>{false, false, false, false}));
+    EndSelRect(sel, kView, 10, 10);
+    EXPECT_EQ(menu(), (std::array<bool, 4>{true, true, false, true}));
+    clip.ClipFull = true;
+    EXPECT_EQ(menu(), (std::array<bool, 4>{true, true, true, true}));
+    sel.SelState = SelMode::None;  // removed: the corners stay, the commands go
+    EXPECT_EQ(menu(), (std::array<bool, 4>{false, false, false, false}));
+}
+
 TEST(BoxClipboard, ThePalettesCopyFillsAOneBoxClipboard) {
     Board b;
     b.Edit({0, 0}, {2, 2}, RectOp::Copy);

@@ -58,6 +58,11 @@ void RectEdit(EditTarget t, BoxClipboard& clip, const Selection& sel, const View
     if (Changes(op)) t.changed = true;
 }
 
+EditMenuState EditMenuFor(const Selection& sel, const BoxClipboard& clip) {
+    const bool selected = sel.SelState == SelMode::Selected;
+    return {selected, selected, selected && clip.ClipFull, selected};
+}
+
 void CopyCellToClip(BoxClipboard& clip, int16_t cell, int16_t rot) {
     clip.ClipBox[0][0] = BoxRec{cell, rot, 0};
     clip.ClipCols = clip.ClipRows = 1;

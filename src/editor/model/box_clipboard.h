@@ -38,6 +38,13 @@ void NullBox(GameRec& game, BoxPos at);
 // directions of the selection's drag, so a drag the other way mirrors it.
 void RectEdit(EditTarget t, BoxClipboard& clip, const Selection& sel, const ViewPlace& v, RectOp op);
 
+// Which of the Edit menu's rectangle commands are enabled (Select all always
+// is); a shortcut runs its command only when this enables it.
+struct EditMenuState {
+    bool cut = false, copy = false, paste = false, del = false;
+};
+EditMenuState EditMenuFor(const Selection& sel, const BoxClipboard& clip);
+
 // The palette's Copy: a 1 x 1 clipboard of one cell.
 void CopyCellToClip(BoxClipboard& clip, int16_t cell, int16_t rot);
 
