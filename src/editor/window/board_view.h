@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/model/selection.h"
 #include "editor/window/board_geometry.h"
 #include "platform/host.h"
 #include "platform/surface.h"
@@ -30,6 +31,7 @@ public:
 inline constexpr COLORREF kBoardBlack = 0x000000;
 inline constexpr COLORREF kGridYellow = 0x00FFFF;
 inline constexpr COLORREF kLabelGreen = 0x00C000;
+inline constexpr COLORREF kBandBlue = 0xC00000;  // XOR-ed over the selected boxes
 
 class BoardView {
 public:
@@ -51,6 +53,11 @@ public:
     void DrawEmptyBox(int x, int y);
     void ClearBoard();
     void DrawBoxLabel(int x, int y);
+    // XOR-draws the band between the selection's corners: drawn twice, it
+    // is gone. The picture is not refreshed.
+    void InvertSelRect(const Selection& sel);
+    // The view's zoom and place, as the selection's arithmetic takes them.
+    ViewPlace Place() const;
 
     Surface BasePic;
     int SizeMode = 1;

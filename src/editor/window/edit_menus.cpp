@@ -42,6 +42,7 @@ void EditWindow::BuildMenus() {
     file->addSeparator();
     AddItem(file, "ExitMenu", "おわり(&F)", &Editor::Exit, QKeySequence(Qt::CTRL | Qt::Key_F));
 
+    BuildEditMenu();
     QMenu* game = AddMenu("ゲーム(&G)");
     game->setObjectName(QStringLiteral("GameMenu"));
     AddItem(game, "PrevMenu", "前ゲーム(&P)", &Editor::PrevGame, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -55,8 +56,13 @@ void EditWindow::BuildMenus() {
 
     BuildSizeMenu();
     BuildHelpMenu();
+    BuildCellMenu();
     // The enabling is computed afresh whenever a menu opens.
-    for (QMenu* menu : {file, game}) connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
+    for (QMenu* menu : {file, game, findChild<QMenu*>(QStringLiteral("ResizeMenu"))})
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            HideStrip();
+            UpdateMenus();
+        });
 }
 
 void EditWindow::BuildSizeMenu() {

@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include "editor/window/board_picture.h"
 #include "platform/progdir.h"
 #include "shared/ui/figure_loader.h"
 #include "shared/ui/help_window.h"
@@ -18,6 +20,8 @@
 namespace qarn {
 
 namespace {
+
+constexpr int kOutTimerMs = 200;  // one box of auto-scroll per tick
 
 QRect QRectOf(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -44,8 +48,15 @@ EditWindow::EditWindow(QtHost& host, const std::filesystem::path& programFolder,
     client_->setPalette(black);
     setCentralWidget(client_);
 
-    base_ = new PictureView(view_.BasePic, client_);
+    base_ = new BoardPicture(view_.BasePic, client_);
     base_->setFocusPolicy(Qt::StrongFocus);
+    connect(base_, &BoardPicture::mouseDown, this, &EditWindow::BoardPress);
+    connect(base_, &BoardPicture::mouseMove, this, &EditWindow::BoardMove);
+    connect(base_, &BoardPicture::mouseUp, this, [this](Qt::MouseButton, QPointF at) { BoardRelease(at); });
+    connect(base_, &BoardPicture::boxDropped, this, &EditWindow::BoxDrop);
+    outTimer_ = new QTimer(this);
+    outTimer_->setInterval(kOutTimerMs);
+    connect(outTimer_, &QTimer::timeout, this, &EditWindow::OutTick);
     horz_ = new QScrollBar(Qt::Horizontal, client_);
     vert_ = new QScrollBar(Qt::Vertical, client_);
     // The bars never keep the keyboard: the board's keys must reach it.
@@ -84,7 +95,11 @@ void EditWindow::LoadPictures() {
     host_.ExitProcess(1);
 }
 
+// The file, game and test commands leave the game shown or show another:
+// the band goes first.
 void EditWindow::Run(void (Editor::*command)()) {
+    HideStrip();
+    ClearSelection(false);
     (editor_.*command)();
     ShowModel();
 }
@@ -132,16 +147,11 @@ void EditWindow::ResetScroll() {
         bar->setValue(0);
         bar->setEnabled(setup.enabled);
     }
-}
-
-void EditWindow::Scrolled(int value, bool horizontal) {
-    (horizontal ? view_.ViewLeft : view_.ViewTop) = value;
-    view_.DrawBoard(editor_.WorkGame);
-    base_->setFocus();
-    base_->update();
+    sel_.SelState = BandState::None;  // the band went with the cleared board
 }
 
 void EditWindow::SetZoom(int sizeMode) {
+    ClearSelection(false);
     view_.SetZoom(sizeMode);
     LayoutForm(ScreenPixels());
     ResetScroll();
@@ -149,6 +159,8 @@ void EditWindow::SetZoom(int sizeMode) {
     base_->update();
     UpdateMenus();
 }
+
+void EditWindow::HideStrip() {}
 
 QWidget* EditWindow::PictureWidget(Picture pic) { return pic == Picture::Base ? base_ : nullptr; }
 

@@ -9,7 +9,9 @@
 #include <array>
 #include <memory>
 
+#include "editor/model/box_clipboard.h"
 #include "editor/model/editor.h"
+#include "editor/model/selection.h"
 #include "editor/window/board_view.h"
 #include "editor/window/qt_labels.h"
 #include "shared/figure.h"
@@ -18,11 +20,12 @@
 class QAction;
 class QMenu;
 class QScrollBar;
+class QTimer;
 
 namespace qarn {
 
+class BoardPicture;
 class HelpWindow;
-class PictureView;
 class QtHost;
 
 class EditWindow : public QMainWindow, public HostWindow, public EditorUi {
@@ -47,6 +50,28 @@ public:
     QScrollBar& HorzScr() const { return *horz_; }
     QScrollBar& VertScr() const { return *vert_; }
     QAction* Item(const char* name) const;
+    BoardPicture& Board() const { return *base_; }
+    QMenu& RectMenu() const { return *rectMenu_; }
+    QMenu& CellMenu() const { return *cellMenu_; }
+    QTimer& OutTimer() const { return *outTimer_; }
+    const Selection& Sel() const { return sel_; }
+    const BoxClipboard& Clip() const { return clip_; }
+
+    // The board's mouse: the press dispatch, the band following the
+    // pointer, its end, and the auto-scroll tick while it is dragged.
+    void BoardPress(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPointF at);
+    void BoardMove(QPointF at);
+    void BoardRelease(QPointF at);
+    void OutTick();
+    // A drag of ours let go over the board.
+    void BoxDrop(QPointF at);
+
+    // Removes the band when one is shown; refreshes the board when asked.
+    void ClearSelection(bool refresh);
+    // The Edit menu's commands; each does nothing unless the menu's rule
+    // enables it now, so a shortcut obeys the rule too.
+    void RectCommand(RectOp op);
+    void SelectAllBoxes();
 
     // HostWindow.
     QWidget* PictureWidget(Picture pic) override;
@@ -63,6 +88,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Runs a drag of DragBox to its end with this picture under the
+    // pointer; a drop on the board arrives through BoxDrop meanwhile.
+    virtual void RunDrag(const QPixmap& picture, QPoint hotSpot);
 
 private:
     void BuildMenus();
@@ -77,6 +105,15 @@ private:
     void ShowModel();
     void ResetScroll();
     void Scrolled(int value, bool horizontal);
+    void HideStrip();
+    void TrackSelRect(int x, int y);
+    void EndSelRect(int x, int y);
+    void BuildEditMenu();
+    void UpdateEditMenu();
+    void BuildCellMenu();
+    void PopUpMenus(int x, int y);
+    void CellRotate(int k);
+    void StartBoxDrag(QPointF at);
     void CentreOnScreen(int outerWidth, int outerHeight);
     void LoadPictures();
 
@@ -87,12 +124,24 @@ private:
     Editor editor_;
     BoardView view_;
     HelpWindow* help_ = nullptr;
-    PictureView* base_ = nullptr;
+    BoardPicture* base_ = nullptr;
     QWidget* client_ = nullptr;
     QScrollBar* horz_ = nullptr;
     QScrollBar* vert_ = nullptr;
     std::array<QAction*, kZoomLevels + 1> sizeItems_{};
     std::unique_ptr<QLockFile> lock_;
+
+    Selection sel_;
+    BoxClipboard clip_;
+    BoxPos click_;  // ClickBoxX, ClickBoxY: the box under the last press
+    BoxRec DragBox;
+    DragKind DragSource = DragKind::Copy;
+    QTimer* outTimer_ = nullptr;  // OutTimer: auto-scroll while the band is outside
+    // Scroll-bar changes of one auto-scroll tick still to come: the board is
+    // refreshed once, after the last of them.
+    int scrollPending_ = 0;
+    QMenu* rectMenu_ = nullptr;
+    QMenu* cellMenu_ = nullptr;
 };
 
 }  // namespace qarn

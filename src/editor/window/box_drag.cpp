@@ -1,0 +1,54 @@
+// box_drag.cpp: drags of single boxes: a Shift drag moves the pressed box,
+// a Ctrl drag copies it, and every drag of ours dropped on the board puts
+// its box there.
+#include <QDrag>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
+
+#include "editor/window/board_picture.h"
+#include "editor/window/edit_window.h"
+
+namespace qarn {
+
+namespace {
+
+// The outline of a box that follows the pointer during a board drag.
+QPixmap BoxOutline(int boxDot) {
+    QPixmap outline(boxDot, boxDot);
+    outline.fill(Qt::transparent);
+    QPainter painter(&outline);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(0, 0, boxDot - 1, boxDot - 1);
+    return outline;
+}
+
+}  // namespace
+
+void EditWindow::StartBoxDrag(QPointF at) {
+    DragBox = editor_.WorkGame.Box[click_.x][click_.y];
+    const QPoint boxCorner(view_.BoxToDot(click_.x - view_.ViewLeft), view_.BoxToDot(click_.y - view_.ViewTop));
+    RunDrag(BoxOutline(view_.BoxDot), at.toPoint() - boxCorner);
+}
+
+void EditWindow::RunDrag(const QPixmap& picture, QPoint hotSpot) {
+    auto* drag = new QDrag(base_);
+    drag->setMimeData(NewBoxDragData());
+    drag->setPixmap(picture);
+    drag->setHotSpot(hotSpot);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+void EditWindow::BoxDrop(QPointF at) {
+    HideStrip();
+    ClearSelection(false);
+    const BoxPos to = BoxAt(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())),
+                            view_.Place());
+    if (to.x < 0 || to.x >= kBoardCols || to.y < 0 || to.y >= kBoardRows) return;
+    DropBox({editor_.WorkGame, editor_.GameChanged}, DragBox, DragSource, click_, to);
+    if (DragSource == DragKind::Move) view_.DrawViewBox(editor_.WorkGame, click_.x, click_.y, true);
+    view_.DrawViewBox(editor_.WorkGame, to.x, to.y, true);
+    base_->update();
+}
+
+}  // namespace qarn

@@ -1,0 +1,87 @@
+// edit_commands.cpp: the Edit menu: cut, copy, paste and delete of the
+// selected rectangle through the box clipboard, and select all.
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "editor/window/board_picture.h"
+#include "editor/window/edit_window.h"
+
+namespace qarn {
+
+namespace {
+
+struct RectItem {
+    const char* name;
+    const char* caption;
+    RectOp op;
+    QKeySequence shortcut;
+};
+
+}  // namespace
+
+void EditWindow::BuildEditMenu() {
+    rectMenu_ = AddMenu("編集(&E)");
+    rectMenu_->setObjectName(QStringLiteral("RectMenu"));
+    const RectItem items[] = {
+        {"RectCutMenu", "切り取り(&X)", RectOp::Cut, QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"RectCopyMenu", "コピー(&C)", RectOp::Copy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"RectPasteMenu", "貼り付け(&V)", RectOp::Paste, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"RectNullMenu", "削除(&D)", RectOp::Delete, QKeySequence(Qt::Key_Delete)},
+    };
+    for (const RectItem& it : items) {
+        QAction* item = rectMenu_->addAction(QString::fromUtf8(it.caption));
+        item->setObjectName(QString::fromLatin1(it.name));
+        item->setShortcut(it.shortcut);
+        connect(item, &QAction::triggered, this, [this, op = it.op] { RectCommand(op); });
+    }
+    rectMenu_->addSeparator();
+    QAction* all = rectMenu_->addAction(QStringLiteral("全面選択(&A)"));
+    all->setObjectName(QStringLiteral("RectAllMenu"));
+    all->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(all, &QAction::triggered, this, [this] { SelectAllBoxes(); });
+    // The items show the rule's enabling while the menu is open. Closed, they
+    // stay enabled, so that their shortcuts reach the commands, which apply
+    // the rule at the moment the key is pressed.
+    connect(rectMenu_, &QMenu::aboutToShow, this, [this] {
+        HideStrip();
+        UpdateEditMenu();
+    });
+    connect(rectMenu_, &QMenu::aboutToHide, this, [this] {
+        for (QAction* item : rectMenu_->actions()) item->setEnabled(true);
+    });
+}
+
+void EditWindow::UpdateEditMenu() {
+    const EditMenuState state = EditMenuFor(sel_, clip_);
+    Item("RectCutMenu")->setEnabled(state.cut);
+    Item("RectCopyMenu")->setEnabled(state.copy);
+    Item("RectPasteMenu")->setEnabled(state.paste);
+    Item("RectNullMenu")->setEnabled(state.del);
+}
+
+void EditWindow::RectCommand(RectOp op) {
+    const EditMenuState state = EditMenuFor(sel_, clip_);
+    const bool enabled[] = {state.cut, state.copy, state.paste, state.del};
+    if (!enabled[static_cast<int>(op)]) return;
+    // Copy leaves the band shown; the others change boxes under it.
+    if (op != RectOp::Copy) ClearSelection(false);
+    RectEdit({editor_.WorkGame, editor_.GameChanged}, clip_, sel_, view_.Place(), op);
+    if (op == RectOp::Copy) return;
+    view_.DrawBoard(editor_.WorkGame);
+    base_->update();
+}
+
+// The view goes to the origin first, so the corners of all 18 x 13 boxes are
+// the picture's pixels from (0, 0) on, also those of boxes not shown.
+void EditWindow::SelectAllBoxes() {
+    ClearSelection(false);
+    horz_->setValue(0);
+    vert_->setValue(0);
+    sel_.SelX1 = 0;
+    sel_.SelY1 = 0;
+    EndSelRect(view_.BoxToDot(kBoardCols) - 1, view_.BoxToDot(kBoardRows) - 1);
+    base_->update();
+}
+
+}  // namespace qarn
