@@ -3,6 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "editor/window/board_picture.h"
 
 #include "platform/utf8_path.h"
 
@@ -51,6 +55,21 @@ std::optional<std::string> ScriptWindow::InputText(std::string_view prompt, std:
 bool ScriptWindow::StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) {
     starts.push_back({program, args});
     return startWorks;
+}
+
+void ScriptWindow::RunDrag(const QPixmap&, QPoint hotSpot) {
+    drags.push_back(hotSpot);
+    if (!dropAt) return;
+    QMimeData* data = NewBoxDragData();
+    // The events a real drag brings its target: enter, move, drop.
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(dropAt->toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Board(), &enter);
+    QDragMoveEvent move(dropAt->toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Board(), &move);
+    QDropEvent drop(*dropAt, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Board(), &drop);
+    delete data;
 }
 
 EditWindowTest::EditWindowTest() {

@@ -48,6 +48,14 @@ public:
     };
     std::vector<Start> starts;
     bool startWorks = true;
+
+    // Box drags: the pointer's place in the dragged picture, and where the
+    // drag is let go over the board (none: elsewhere).
+    std::vector<QPoint> drags;
+    std::optional<QPointF> dropAt;
+
+protected:
+    void RunDrag(const QPixmap& picture, QPoint hotSpot) override;
 };
 
 class EditWindowTest : public ::testing::Test {
