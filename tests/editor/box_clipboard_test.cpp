@@ -185,7 +185,7 @@ TEST(BoxClipboard, TheCommandsNeedASnappedSelectionAndPasteAFullClipboard) {
     EXPECT_EQ(menu(), (std::array<bool, 4>{true, true, false, true}));
     clip.ClipFull = true;
     EXPECT_EQ(menu(), (std::array<bool, 4>{true, true, true, true}));
-    sel.SelState = SelMode::None;  // removed: the corners stay, the commands go
+    sel.SelState = BandState::None;  // removed: the corners stay, the commands go
     EXPECT_EQ(menu(), (std::array<bool, 4>{false, false, false, false}));
 }
 

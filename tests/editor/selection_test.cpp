@@ -28,9 +28,9 @@ TEST(Selection, EndSelRectSnapsBothCornersAwayFromEachOther) {
     for (const SnapCase& c : cases) {
         Selection sel;
         StartSelRect(sel, c.x1, c.y1);
-        EXPECT_EQ(sel.SelState, SelMode::Tracking) << c.name;
+        EXPECT_EQ(sel.SelState, BandState::Tracking) << c.name;
         EndSelRect(sel, c.view, c.x2, c.y2);
-        EXPECT_EQ(sel.SelState, SelMode::Selected) << c.name;
+        EXPECT_EQ(sel.SelState, BandState::Selected) << c.name;
         EXPECT_EQ((BoxPos{sel.SelX1, sel.SelY1}), (BoxPos{c.sx1, c.sy1})) << c.name;
         EXPECT_EQ((BoxPos{sel.SelX2, sel.SelY2}), (BoxPos{c.sx2, c.sy2})) << c.name;
     }
@@ -53,7 +53,7 @@ TEST(Selection, SelectAllCoversTheWholeBoardFromTheTopLeftBox) {
     for (const ViewPlace& v : {kFull, ViewPlace{2, 40, 0, 0}, kThird}) {
         Selection sel;
         SelectAll(sel, v);
-        EXPECT_EQ(sel.SelState, SelMode::Selected);
+        EXPECT_EQ(sel.SelState, BandState::Selected);
         EXPECT_EQ(sel.Anchor(v), (BoxPos{0, 0}));
         EXPECT_EQ(sel.Far(v), (BoxPos{17, 12}));
     }

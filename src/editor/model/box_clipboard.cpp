@@ -59,7 +59,7 @@ void RectEdit(EditTarget t, BoxClipboard& clip, const Selection& sel, const View
 }
 
 EditMenuState EditMenuFor(const Selection& sel, const BoxClipboard& clip) {
-    const bool selected = sel.SelState == SelMode::Selected;
+    const bool selected = sel.SelState == BandState::Selected;
     return {selected, selected, selected && clip.ClipFull, selected};
 }
 

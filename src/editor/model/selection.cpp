@@ -22,14 +22,14 @@ BoxPos Selection::Far(const ViewPlace& v) const { return BoxAt(SelX2, SelY2, v);
 bool Selection::SeveralBoxes(const ViewPlace& v) const { return Anchor(v) != Far(v); }
 
 bool Selection::Contains(int x, int y) const {
-    return SelState == SelMode::Selected && std::min(SelX1, SelX2) <= x && x <= std::max(SelX1, SelX2) &&
+    return SelState == BandState::Selected && std::min(SelX1, SelX2) <= x && x <= std::max(SelX1, SelX2) &&
            std::min(SelY1, SelY2) <= y && y <= std::max(SelY1, SelY2);
 }
 
 void StartSelRect(Selection& sel, int x, int y) {
     sel.SelX1 = sel.SelX2 = x;
     sel.SelY1 = sel.SelY2 = y;
-    sel.SelState = SelMode::Tracking;
+    sel.SelState = BandState::Tracking;
 }
 
 namespace {
@@ -55,7 +55,7 @@ void EndSelRect(Selection& sel, const ViewPlace& v, int x, int y) {
     const int inset = v.sizeMode == kSmallestZoom ? 1 : 2;
     SnapAxis(sel.SelX1, sel.SelX2, v.boxDot, inset);
     SnapAxis(sel.SelY1, sel.SelY2, v.boxDot, inset);
-    sel.SelState = SelMode::Selected;
+    sel.SelState = BandState::Selected;
 }
 
 int ClampToPicture(int p, int size) { return std::min(std::max(p, 0), size - 1); }

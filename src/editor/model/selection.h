@@ -8,7 +8,7 @@
 namespace qarn {
 
 // The band's life: nothing shown, being dragged, snapped to boxes.
-enum class SelMode : int16_t { None = 0, Tracking = 1, Selected = 2 };
+enum class BandState : int16_t { None = 0, Tracking = 1, Selected = 2 };
 
 // The zoom level whose snapped corners sit one pixel inside their box
 // instead of two (its boxes are the smallest).
@@ -36,7 +36,7 @@ struct BoxPos {
 // The band's corners in view pixels: (SelX1, SelY1) where the drag began,
 // (SelX2, SelY2) the other. They persist after the band is removed.
 struct Selection {
-    SelMode SelState = SelMode::None;
+    BandState SelState = BandState::None;
     int SelX1 = 0, SelY1 = 0, SelX2 = 0, SelY2 = 0;
 
     // The board box of the anchor and of the far corner.
