@@ -143,7 +143,9 @@ TEST_F(PaletteTest, IconsFollowInRisingCellOrderWithTheSheetsSquares) {
     for (int s = 0; s < pal->IconCount(); ++s) {
         const int16_t cell = pal->IconCell(s);
         EXPECT_NE(cat.IsCellValid(cell), 0) << s;
-        if (s > 0) EXPECT_GT(cell, pal->IconCell(s - 1)) << s;
+        if (s > 0) {
+            EXPECT_GT(cell, pal->IconCell(s - 1)) << s;
+        }
         const IconSource src = IconSourceOf(cell);
         EXPECT_TRUE(SameSquare(shown, kIconLeft, IconTop(s), Built().fig.BttnPic, src.x, src.y, kIconSize)) << s;
         EXPECT_EQ(shown.Pixel(0, IconTop(s)), PixelOf(0x808080)) << s;  // the gap left of it
@@ -185,9 +187,10 @@ TEST_F(PaletteTest, OtherButtonsOpenTheStripWithTheCellsFrames) {
         EXPECT_EQ(Strip(), QRect(30, IconTop(s) + 12, c.width, 97));
         for (int i = 0; i < kMaxStripFrames; ++i) {
             EXPECT_EQ(pal->ShowPic(i).isVisibleTo(&pal->ListPic()), i < c.frames) << i;
-            if (i < c.frames)
+            if (i < c.frames) {
                 EXPECT_TRUE(SameSquare(Shown(pal->ShowPic(i)), 0, 0, Built().fig.CellPic[c.cell], kBoxSize * i, 0,
                                        kBoxSize)) << i;
+            }
         }
         EXPECT_TRUE(drags.empty());
     }
