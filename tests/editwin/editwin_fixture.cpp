@@ -12,8 +12,6 @@
 
 namespace qarn::test {
 
-namespace {
-
 void EnsureQtApp() {
     if (QApplication::instance() != nullptr) return;
     static int argc = 1;
@@ -21,6 +19,8 @@ void EnsureQtApp() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
+
+namespace {
 
 const std::filesystem::path kBuildFolder = QARN_PROGRAM_DIR;
 

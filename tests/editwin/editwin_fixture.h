@@ -17,6 +17,9 @@
 
 namespace qarn::test {
 
+// One QApplication for the whole test program, made on first use.
+void EnsureQtApp();
+
 // The real host, but message boxes are recorded and answered from a script
 // (OK when it runs out), the end of the process is thrown, and drawing calls
 // can be made to fail.
