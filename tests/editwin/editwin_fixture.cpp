@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
 
 #include "editor/window/board_picture.h"
 
@@ -86,6 +87,13 @@ EditWindowTest::~EditWindowTest() {
 void EditWindowTest::Start(const std::string& commandLine) {
     win = std::make_unique<ScriptWindow>(host, dir.path, "QarnEdit");
     win->StartUp(commandLine);
+}
+
+void EditWindowTest::ShowActive() {
+    win->SetZoom(1);
+    win->show();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
 }
 
 std::string EditWindowTest::CopyGames(const std::string& name) {

@@ -68,6 +68,9 @@ protected:
 
     // Makes the window and runs its start-up with this command line.
     void Start(const std::string& commandLine = "");
+    // Shows the window at zoom 1/1 as the active one: shortcuts and keys
+    // reach only the active window.
+    void ShowActive();
     // A copy of the build's GAME.DAT in the test folder; its path (UTF-8).
     std::string CopyGames(const std::string& name);
     // An edit of the game on screen that keeps it valid: its title changes.

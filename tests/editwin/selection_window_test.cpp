@@ -19,11 +19,7 @@ class BoardMouse : public EditWindowTest {
 protected:
     void SetUp() override {
         Start(CopyGames("GAME.DAT"));
-        win->SetZoom(1);
-        // Shortcuts reach only the active window.
-        win->show();
-        win->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+        ShowActive();
     }
     void TearDown() override {
         // A pop-up left open would outlive the window.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "editor/window/board_picture.h"
+#include "editor/window/drag_icon.h"
 #include "editor/window/edit_window.h"
 
 namespace qarn {
@@ -29,6 +30,13 @@ void EditWindow::StartBoxDrag(QPointF at) {
     DragBox = editor_.WorkGame.Box[click_.x][click_.y];
     const QPoint boxCorner(view_.BoxToDot(click_.x - view_.ViewLeft), view_.BoxToDot(click_.y - view_.ViewTop));
     RunDrag(BoxOutline(view_.BoxDot), at.toPoint() - boxCorner);
+}
+
+void EditWindow::StartCellDrag(BoxRec box) {
+    ClearSelection(true);
+    DragBox = box;
+    DragSource = DragKind::Copy;
+    RunDrag(CellDragIcon(), CellDragHotSpot());
 }
 
 void EditWindow::RunDrag(const QPixmap& picture, QPoint hotSpot) {

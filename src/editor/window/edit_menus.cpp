@@ -86,7 +86,10 @@ void EditWindow::BuildHelpMenu() {
     connect(howto, &QAction::triggered, this, [this] { help_->ShowHelp(kHelpContents); });
     QAction* about = help->addAction(QStringLiteral("バージョン情報(&R)"));
     about->setObjectName(QStringLiteral("AboutMenu"));
-    connect(about, &QAction::triggered, this, [this] { About::ShowModal(EditorIcon(), *help_, this); });
+    connect(about, &QAction::triggered, this, [this] {
+        HideStrip();
+        About::ShowModal(EditorIcon(), *help_, this);
+    });
 }
 
 void EditWindow::UpdateMenus() {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "editor/window/board_picture.h"
+#include "editor/window/palette.h"
 #include "platform/progdir.h"
 #include "shared/ui/figure_loader.h"
 #include "shared/ui/help_window.h"
@@ -57,6 +58,12 @@ EditWindow::EditWindow(QtHost& host, const std::filesystem::path& programFolder,
     outTimer_ = new QTimer(this);
     outTimer_->setInterval(kOutTimerMs);
     connect(outTimer_, &QTimer::timeout, this, &EditWindow::OutTick);
+    PaletteHooks hooks;
+    hooks.startDrag = [this](BoxRec box, QPoint) { StartCellDrag(box); };
+    hooks.paste = [this] { RectCommand(RectOp::Paste); };
+    hooks.rectSelected = [this] { return sel_.SelState == BandState::Selected; };
+    hooks.focusBoard = [this] { base_->setFocus(); };
+    palette_ = new Palette(fig_, clip_, client_, std::move(hooks));
     horz_ = new QScrollBar(Qt::Horizontal, client_);
     vert_ = new QScrollBar(Qt::Vertical, client_);
     // The bars never keep the keyboard: the board's keys must reach it.
@@ -82,6 +89,7 @@ void EditWindow::StartUp(const std::string& commandLine) {
     LoadPictures();
     view_.SetZoom(1);
     LayoutForm(ScreenPixels());
+    palette_->InitIconPalette(*editor_.cat);
     ResetScroll();
     editor_.InitEditor();
     editor_.OpenCommandFile(commandLine);
@@ -115,6 +123,7 @@ void EditWindow::LayoutForm(QSize screen) {
     view_.SetViewSize(ViewSizeFor(screen.width(), screen.height(), view_.BoxDot));
     const EditorLayout layout = LayoutFor({view_.ViewCols, view_.ViewRows}, view_.BoxDot);
     base_->setGeometry(QRectOf(layout.board));
+    palette_->Place(layout);
     vert_->setGeometry(QRectOf(layout.vertScroll));
     horz_->setGeometry(QRectOf(layout.horzScroll));
     client_->setFixedSize(layout.board.left + layout.board.width + kScrollBarWidth,
@@ -154,13 +163,14 @@ void EditWindow::SetZoom(int sizeMode) {
     ClearSelection(false);
     view_.SetZoom(sizeMode);
     LayoutForm(ScreenPixels());
+    palette_->SetIconScroll();
     ResetScroll();
     view_.DrawBoard(editor_.WorkGame);
     base_->update();
     UpdateMenus();
 }
 
-void EditWindow::HideStrip() {}
+void EditWindow::HideStrip() { palette_->ShowListPic(false); }
 
 QWidget* EditWindow::PictureWidget(Picture pic) { return pic == Picture::Base ? base_ : nullptr; }
 

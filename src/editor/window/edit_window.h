@@ -26,6 +26,7 @@ namespace qarn {
 
 class BoardPicture;
 class HelpWindow;
+class Palette;
 class QtHost;
 
 class EditWindow : public QMainWindow, public HostWindow, public EditorUi {
@@ -54,6 +55,7 @@ public:
     QMenu& RectMenu() const { return *rectMenu_; }
     QMenu& CellMenu() const { return *cellMenu_; }
     QTimer& OutTimer() const { return *outTimer_; }
+    Palette& IconPalette() const { return *palette_; }
     const Selection& Sel() const { return sel_; }
     const BoxClipboard& Clip() const { return clip_; }
 
@@ -88,6 +90,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Runs a drag of DragBox to its end with this picture under the
     // pointer; a drop on the board arrives through BoxDrop meanwhile.
     virtual void RunDrag(const QPixmap& picture, QPoint hotSpot);
@@ -114,6 +117,8 @@ private:
     void PopUpMenus(int x, int y);
     void CellRotate(int k);
     void StartBoxDrag(QPointF at);
+    // A left press on a palette icon or a strip frame: that cell is dragged.
+    void StartCellDrag(BoxRec box);
     void CentreOnScreen(int outerWidth, int outerHeight);
     void LoadPictures();
 
@@ -125,6 +130,7 @@ private:
     BoardView view_;
     HelpWindow* help_ = nullptr;
     BoardPicture* base_ = nullptr;
+    Palette* palette_ = nullptr;
     QWidget* client_ = nullptr;
     QScrollBar* horz_ = nullptr;
     QScrollBar* vert_ = nullptr;
