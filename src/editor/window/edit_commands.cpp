@@ -61,6 +61,7 @@ void EditWindow::UpdateEditMenu() {
 }
 
 void EditWindow::RectCommand(RectOp op) {
+    HideStrip();
     const EditMenuState state = EditMenuFor(sel_, clip_);
     const bool enabled[] = {state.cut, state.copy, state.paste, state.del};
     if (!enabled[static_cast<int>(op)]) return;
@@ -75,6 +76,7 @@ void EditWindow::RectCommand(RectOp op) {
 // The view goes to the origin first, so the corners of all 18 x 13 boxes are
 // the picture's pixels from (0, 0) on, also those of boxes not shown.
 void EditWindow::SelectAllBoxes() {
+    HideStrip();
     ClearSelection(false);
     horz_->setValue(0);
     vert_->setValue(0);
