@@ -22,6 +22,9 @@ constexpr int kCellPicCount = 50;  // CellPic(1..50); CellPic(0) holds no pictur
 constexpr int kBoxSize = 81;       // a cell frame is one box
 constexpr int kIconSize = 27;      // the editor's palette icon
 
+// Cell numbers the store holds a picture of.
+constexpr bool HasCellPic(int n) { return n >= 1 && n <= kCellPicCount; }
+
 // Frames of CellPic(i), i = 1..50: one frame looks the same at every rotation,
 // two frames repeat after a half turn.
 constexpr int CellFrames(int i) {

@@ -45,9 +45,9 @@ TEST(Palette, IconSourcesRunTenToARowOfTheSheet) {
     EXPECT_EQ(IconSourceOf(10), (IconSource{243, 0}));
     EXPECT_EQ(IconSourceOf(11), (IconSource{0, 27}));
     EXPECT_EQ(IconSourceOf(50), (IconSource{243, 108}));
-    EXPECT_TRUE(HasPicture(50));
-    EXPECT_FALSE(HasPicture(51));
-    EXPECT_FALSE(HasPicture(0));
+    EXPECT_TRUE(HasCellPic(50));
+    EXPECT_FALSE(HasCellPic(51));
+    EXPECT_FALSE(HasCellPic(0));
 }
 
 TEST(Palette, APressHitsTheIconUnderItAndNeverAGap) {

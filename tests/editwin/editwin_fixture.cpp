@@ -13,14 +13,6 @@
 
 namespace qarn::test {
 
-void EnsureQtApp() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "test_editwin";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 namespace {
 
 const std::filesystem::path kBuildFolder = QARN_PROGRAM_DIR;

@@ -12,13 +12,11 @@
 
 #include "editor/window/edit_window.h"
 #include "fakes/fake_host.h"
+#include "shared/qt_app.h"
 #include "shared/temp_folder.h"
 #include "shared/ui/qt_host.h"
 
 namespace qarn::test {
-
-// One QApplication for the whole test program, made on first use.
-void EnsureQtApp();
 
 // The real host, but message boxes are recorded and answered from a script
 // (OK when it runs out), the end of the process is thrown, and drawing calls

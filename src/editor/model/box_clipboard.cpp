@@ -29,7 +29,7 @@ void EditBox(GameRec& game, BoxClipboard& clip, BoxPos at, int i, int j, RectOp 
 }
 
 // Frames of the picture of a cell, 0 for the empty box.
-int FramesOf(int16_t cell) { return cell > 0 && cell <= kCellPicCount ? CellFrames(cell) : 0; }
+int FramesOfCell(int16_t cell) { return HasCellPic(cell) ? CellFrames(cell) : 0; }
 
 }  // namespace
 
@@ -85,10 +85,10 @@ bool AltDeleteBox(EditTarget t, BoxPos at) {
 CellMenuState CellMenuFor(const GameRec& game, const BoxClipboard& clip, BoxPos at) {
     const BoxRec& box = game.Box[at.x][at.y];
     const bool filled = box.Cell != 0;
-    const int frames = FramesOf(box.Cell);
+    const int frames = FramesOfCell(box.Cell);
     CellMenuState m;
     m.pos = at;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kCellRotations; ++k) {
         m.rotChecked[k] = filled && box.Rot == k;
         m.rotEnabled[k] = filled && k < frames;
     }
@@ -103,7 +103,7 @@ std::string CellPosCaption(BoxPos at) {
 
 bool SetCellRot(EditTarget t, BoxPos at, int k) {
     BoxRec& box = t.game.Box[at.x][at.y];
-    if (k < 0 || k >= FramesOf(box.Cell)) return false;
+    if (k < 0 || k >= FramesOfCell(box.Cell)) return false;
     box.Rot = static_cast<int16_t>(k);
     t.changed = true;
     return true;

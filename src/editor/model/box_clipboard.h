@@ -58,12 +58,15 @@ void DropBox(EditTarget t, BoxRec dragBox, DragKind kind, BoxPos from, BoxPos to
 // The Alt-click: empties a box that holds a cell. Returns whether it did.
 bool AltDeleteBox(EditTarget t, BoxPos at);
 
+// A box turns to one of four rotations, as many as the cell menu offers.
+inline constexpr int kCellRotations = 4;
+
 // The cell menu for a pressed box: which rotations are offered and checked,
 // and which of its editing items are enabled.
 struct CellMenuState {
     BoxPos pos;
-    std::array<bool, 4> rotChecked{};
-    std::array<bool, 4> rotEnabled{};
+    std::array<bool, kCellRotations> rotChecked{};
+    std::array<bool, kCellRotations> rotEnabled{};
     bool cut = false, copy = false, paste = false, del = false;
 };
 CellMenuState CellMenuFor(const GameRec& game, const BoxClipboard& clip, BoxPos at);

@@ -39,10 +39,6 @@ IconList ListIcons(const Catalogues& cat);
 // Top of the icon in palette slot s, in the palette's pixels.
 constexpr int IconTop(int slot) { return kIconPitch * slot + kIconLeft; }
 
-// Cells with a picture in the store; the others get a plain icon and a
-// one-frame strip.
-constexpr bool HasPicture(int cell) { return cell >= 1 && cell <= kCellPicCount; }
-
 // Where the icon of a cell with a picture lies in the store's icon sheet:
 // ten to a row, in cell order.
 struct IconSource {

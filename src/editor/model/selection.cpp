@@ -16,6 +16,8 @@ BoxPos BoxAt(int x, int y, const ViewPlace& v) {
     return {DotToBox(x, v.boxDot) + v.viewLeft, DotToBox(y, v.boxDot) + v.viewTop};
 }
 
+bool IsOnBoard(BoxPos p) { return p.x >= 0 && p.x < kBoardCols && p.y >= 0 && p.y < kBoardRows; }
+
 BoxPos Selection::Anchor(const ViewPlace& v) const { return BoxAt(SelX1, SelY1, v); }
 BoxPos Selection::Far(const ViewPlace& v) const { return BoxAt(SelX2, SelY2, v); }
 

@@ -50,6 +50,8 @@ struct Selection {
 
 // Board box under a view pixel.
 BoxPos BoxAt(int x, int y, const ViewPlace& v);
+// The box is one of the board's 18 x 13.
+bool IsOnBoard(BoxPos p);
 
 // Starts a band of no size at a press.
 void StartSelRect(Selection& sel, int x, int y);

@@ -51,7 +51,7 @@ void EditWindow::BoardPress(Qt::MouseButton button, Qt::KeyboardModifiers keys, 
     const int y = Floor(at.y());
     click_ = BoxAt(x, y, view_.Place());
     // A press beyond the picture (the pointer grabbed at its edge) has no box.
-    if (click_.x < 0 || click_.x >= kBoardCols || click_.y < 0 || click_.y >= kBoardRows) return;
+    if (!IsOnBoard(click_)) return;
     const bool occupied = editor_.WorkGame.Box[click_.x][click_.y].Cell != 0;
     if (button != Qt::LeftButton) {
         PopUpMenus(x, y);

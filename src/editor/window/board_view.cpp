@@ -86,7 +86,7 @@ void BoardView::DrawBoard(const GameRec& game) {
 void BoardView::DrawViewBox(const GameRec& game, int x, int y, bool blankToo) {
     if (!IsColVisible(x) || !IsRowVisible(y)) return;
     const int n = game.Box[x][y].Cell;
-    const bool hasPicture = n > 0 && n <= kCellPicCount && !fig_.CellPic[n].Empty();
+    const bool hasPicture = HasCellPic(n) && !fig_.CellPic[n].Empty();
     if (hasPicture) {
         const Surface& pic = fig_.CellPic[n];
         const int f = CellFrame(game.Box[x][y].Rot, pic.Width());

@@ -52,7 +52,7 @@ void EditWindow::BoxDrop(QPointF at) {
     ClearSelection(false);
     const BoxPos to = BoxAt(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())),
                             view_.Place());
-    if (to.x < 0 || to.x >= kBoardCols || to.y < 0 || to.y >= kBoardRows) return;
+    if (!IsOnBoard(to)) return;
     DropBox({editor_.WorkGame, editor_.GameChanged}, DragBox, DragSource, click_, to);
     if (DragSource == DragKind::Move) view_.DrawViewBox(editor_.WorkGame, click_.x, click_.y, true);
     view_.DrawViewBox(editor_.WorkGame, to.x, to.y, true);

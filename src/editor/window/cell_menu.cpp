@@ -10,7 +10,7 @@ namespace qarn {
 
 namespace {
 
-constexpr const char* kRotCaptions[4] = {"セル回転 (   0°)", "セル回転 (  90°)", "セル回転 ( 180°)",
+constexpr const char* kRotCaptions[kCellRotations] = {"セル回転 (   0°)", "セル回転 (  90°)", "セル回転 ( 180°)",
                                          "セル回転 ( 270°)"};
 
 }  // namespace
@@ -25,25 +25,19 @@ void EditWindow::BuildCellMenu() {
         ClearSelection(true);
     });
     cellMenu_->addSeparator();
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kCellRotations; ++k) {
         QAction* rot = cellMenu_->addAction(QString::fromUtf8(kRotCaptions[k]));
         rot->setObjectName(QStringLiteral("CellRotMenu%1").arg(k));
         rot->setCheckable(true);
         connect(rot, &QAction::triggered, this, [this, k] { CellRotate(k); });
+        cellRot_[static_cast<size_t>(k)] = rot;
     }
     cellMenu_->addSeparator();
-    const std::pair<const char*, const char*> edits[] = {
-        {"CellCutMenu", "切り取り(&X)"}, {"CellCopyMenu", "コピー(&C)"}, {"CellPasteMenu", "貼り付け(&V)"}};
-    const RectOp ops[] = {RectOp::Cut, RectOp::Copy, RectOp::Paste};
-    for (int i = 0; i < 3; ++i) {
-        QAction* item = cellMenu_->addAction(QString::fromUtf8(edits[i].second));
-        item->setObjectName(QString::fromLatin1(edits[i].first));
-        connect(item, &QAction::triggered, this, [this, op = ops[i]] { RectCommand(op); });
-    }
+    AddRectItem(cellMenu_, "CellCutMenu", RectOp::Cut);
+    AddRectItem(cellMenu_, "CellCopyMenu", RectOp::Copy);
+    AddRectItem(cellMenu_, "CellPasteMenu", RectOp::Paste);
     cellMenu_->addSeparator();
-    QAction* del = cellMenu_->addAction(QStringLiteral("削除(&D)"));
-    del->setObjectName(QStringLiteral("CellNullMenu"));
-    connect(del, &QAction::triggered, this, [this] { RectCommand(RectOp::Delete); });
+    AddRectItem(cellMenu_, "CellNullMenu", RectOp::Delete);
 }
 
 // A press with another button than the left one at view pixel (x, y).
@@ -59,10 +53,9 @@ void EditWindow::PopUpMenus(int x, int y) {
     base_->update();
     const CellMenuState state = CellMenuFor(editor_.WorkGame, clip_, click_);
     Item("CellPosMenu")->setText(QString::fromStdString(CellPosCaption(click_)));
-    for (int k = 0; k < 4; ++k) {
-        QAction* rot = Item(QStringLiteral("CellRotMenu%1").arg(k).toLatin1().constData());
-        rot->setChecked(state.rotChecked[k]);
-        rot->setEnabled(state.rotEnabled[k]);
+    for (size_t k = 0; k < cellRot_.size(); ++k) {
+        cellRot_[k]->setChecked(state.rotChecked[k]);
+        cellRot_[k]->setEnabled(state.rotEnabled[k]);
     }
     Item("CellCutMenu")->setEnabled(state.cut);
     Item("CellCopyMenu")->setEnabled(state.copy);

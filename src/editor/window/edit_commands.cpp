@@ -11,30 +11,25 @@ namespace qarn {
 
 namespace {
 
-struct RectItem {
-    const char* name;
-    const char* caption;
-    RectOp op;
-    QKeySequence shortcut;
-};
+// The captions of the four edits, the same in the Edit menu and the cell menu.
+constexpr const char* kRectCaptions[] = {"切り取り(&X)", "コピー(&C)", "貼り付け(&V)", "削除(&D)"};
 
 }  // namespace
+
+QAction* EditWindow::AddRectItem(QMenu* menu, const char* name, RectOp op) {
+    QAction* item = menu->addAction(QString::fromUtf8(kRectCaptions[static_cast<int>(op)]));
+    item->setObjectName(QString::fromLatin1(name));
+    connect(item, &QAction::triggered, this, [this, op] { RectCommand(op); });
+    return item;
+}
 
 void EditWindow::BuildEditMenu() {
     rectMenu_ = AddMenu("編集(&E)");
     rectMenu_->setObjectName(QStringLiteral("RectMenu"));
-    const RectItem items[] = {
-        {"RectCutMenu", "切り取り(&X)", RectOp::Cut, QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {"RectCopyMenu", "コピー(&C)", RectOp::Copy, QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {"RectPasteMenu", "貼り付け(&V)", RectOp::Paste, QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {"RectNullMenu", "削除(&D)", RectOp::Delete, QKeySequence(Qt::Key_Delete)},
-    };
-    for (const RectItem& it : items) {
-        QAction* item = rectMenu_->addAction(QString::fromUtf8(it.caption));
-        item->setObjectName(QString::fromLatin1(it.name));
-        item->setShortcut(it.shortcut);
-        connect(item, &QAction::triggered, this, [this, op = it.op] { RectCommand(op); });
-    }
+    AddRectItem(rectMenu_, "RectCutMenu", RectOp::Cut)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    AddRectItem(rectMenu_, "RectCopyMenu", RectOp::Copy)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    AddRectItem(rectMenu_, "RectPasteMenu", RectOp::Paste)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    AddRectItem(rectMenu_, "RectNullMenu", RectOp::Delete)->setShortcut(QKeySequence(Qt::Key_Delete));
     rectMenu_->addSeparator();
     QAction* all = rectMenu_->addAction(QStringLiteral("全面選択(&A)"));
     all->setObjectName(QStringLiteral("RectAllMenu"));

@@ -113,6 +113,7 @@ private:
     void EndSelRect(int x, int y);
     void BuildEditMenu();
     void UpdateEditMenu();
+    QAction* AddRectItem(QMenu* menu, const char* name, RectOp op);
     void BuildCellMenu();
     void PopUpMenus(int x, int y);
     void CellRotate(int k);
@@ -148,6 +149,7 @@ private:
     int scrollPending_ = 0;
     QMenu* rectMenu_ = nullptr;
     QMenu* cellMenu_ = nullptr;
+    std::array<QAction*, kCellRotations> cellRot_{};
 };
 
 }  // namespace qarn

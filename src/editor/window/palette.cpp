@@ -92,8 +92,8 @@ void Palette::DrawIconList(const Catalogues& cat) {
     iconPic_.Fill(PixelOf(kPaletteGrey));
     for (int s = 0; s < icons_.IconCount; ++s) {
         const int16_t cell = icons_.IconCells[static_cast<size_t>(s)];
-        const IconSource src = HasPicture(cell) ? IconSourceOf(cell) : IconSource{};
-        const Surface& sheet = HasPicture(cell) ? fig_.BttnPic : plain;
+        const IconSource src = HasCellPic(cell) ? IconSourceOf(cell) : IconSource{};
+        const Surface& sheet = HasCellPic(cell) ? fig_.BttnPic : plain;
         BitBlt(iconPic_, kIconLeft, IconTop(s), kIconSize, kIconSize, &sheet, src.x, src.y, SRCCOPY);
     }
     iconView_->update();
@@ -157,7 +157,7 @@ void Palette::IconPressed(int16_t button, double x, double y) {
 
 void Palette::OpenStrip(int16_t cell, double y) {
     listCell_ = cell;
-    const int frames = FramesOf(HasPicture(cell) ? fig_.CellPic[static_cast<size_t>(cell)].Width() : 0);
+    const int frames = FramesOf(HasCellPic(cell) ? fig_.CellPic[static_cast<size_t>(cell)].Width() : 0);
     for (int i = 0; i < kMaxStripFrames; ++i) {
         if (i < frames) DrawFrame(i, cell);
         // Frames past the cell's keep their old picture but stay out of sight.
@@ -170,7 +170,7 @@ void Palette::OpenStrip(int16_t cell, double y) {
 
 void Palette::DrawFrame(int i, int16_t cell) {
     Surface& frame = showPics_[static_cast<size_t>(i)];
-    if (HasPicture(cell))
+    if (HasCellPic(cell))
         BitBlt(frame, 0, 0, kStripFrame, kStripFrame, &fig_.CellPic[static_cast<size_t>(cell)], kStripFrame * i, 0,
                SRCCOPY);
     else

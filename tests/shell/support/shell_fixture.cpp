@@ -83,13 +83,6 @@ std::vector<std::string> CrLfLines(const std::string& text) {
     return lines;
 }
 
-void EnsureQtApp() {
-    static int argc = 1;
-    static char name[] = "test_shell";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-}
-
 ShellGame::ShellGame() : files(host, dir.Path(), "Qarn"), g(host, shell, cfg, cat, files, fig) {
     shell.game = &g;
 }

@@ -14,6 +14,7 @@
 #include "fakes/fake_host.h"
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
+#include "shared/qt_app.h"
 
 namespace qarn::test {
 
@@ -46,9 +47,6 @@ std::string ConfigText(std::initializer_list<ScreenRow> screens);
 
 // The lines of a text whose every line ends in CR LF (the dump, the logs).
 std::vector<std::string> CrLfLines(const std::string& text);
-
-// One QApplication for the whole test program, made on first use.
-void EnsureQtApp();
 
 // A game whose shell rules a test drives by hand.
 struct ShellGame {

@@ -9,15 +9,6 @@
 
 namespace qarn::test {
 
-void EnsureQtApp() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    // Lives to the end of the test program, as in the real programs.
-    new QApplication(argc, argv);
-}
-
 TempTree::TempTree() : path_(QDir::cleanPath(QString::fromStdString(folder_.path.string()))) {}
 
 void TempTree::File(const QString& relative) const {

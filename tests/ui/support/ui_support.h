@@ -8,13 +8,11 @@
 #include <QStringList>
 #include <vector>
 
+#include "shared/qt_app.h"
 #include "shared/temp_folder.h"
 #include "shared/ui/help_link.h"
 
 namespace qarn::test {
-
-// One QApplication for the whole test program, made on first use.
-void EnsureQtApp();
 
 // A first base of fixtures whose members are widgets: the application
 // exists before they do.
