@@ -118,6 +118,22 @@ TEST_F(BoardMouse, BandHeldBeyondTheEdgeScrollsOneBoxPerTick) {
     EXPECT_TRUE(win->View().BasePic == Fresh());
 }
 
+// The pointer kept moving beyond the edge, as a hand never holds still: the
+// timer keeps its own pace, so the view goes on scrolling.
+TEST_F(BoardMouse, BandMovedOnBeyondTheEdgeKeepsScrolling) {
+    constexpr int kMoves = 20;
+    constexpr int kMoveSpacingMs = 50;  // well under the timer's 200 ms
+    const int width = win->View().BasePic.Width();
+    ASSERT_GT(win->HorzScr().maximum(), 2);
+    Press({100, 40});
+    for (int i = 0; i < kMoves; ++i) {
+        QTest::mouseMove(&win->Board(), QPoint(width + 20 + i % 2, 40));
+        QTest::qWait(kMoveSpacingMs);
+    }
+    EXPECT_GT(win->View().ViewLeft, 1);
+    Release({width + 20, 40});
+}
+
 TEST_F(BoardMouse, SelectAllCoversTheWholeBoardAndScrollsWithIt) {
     win->HorzScr().setValue(3);
     QTest::keyClick(win.get(), Qt::Key_A, Qt::ControlModifier);

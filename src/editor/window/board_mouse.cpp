@@ -81,7 +81,10 @@ void EditWindow::BoardMove(QPointF at) {
     if (sel_.SelState != BandState::Tracking) return;
     const int x = Floor(at.x());
     const int y = Floor(at.y());
-    if (x < 0 || x >= view_.BasePic.Width() || y < 0 || y >= view_.BasePic.Height()) outTimer_->start();
+    // Started only once: starting a running timer again puts its next tick
+    // off, and a pointer that keeps moving would never see one.
+    const bool outside = x < 0 || x >= view_.BasePic.Width() || y < 0 || y >= view_.BasePic.Height();
+    if (outside && !outTimer_->isActive()) outTimer_->start();
     TrackSelRect(x, y);
     base_->update();
 }
