@@ -80,6 +80,23 @@ TEST_F(WindowKeys, CtrlKeysScrollThePaletteAndEveryKeyHidesTheStrip) {
     EXPECT_FALSE(Pal().ListPic().isVisible()) << "a press on the board hides the strip";
 }
 
+TEST_F(WindowKeys, APressOnAnyScrollBarHidesTheStripAlsoWhenTheBarStays) {
+    const struct {
+        const char* name;
+        QScrollBar* bar;
+    } cases[] = {{"board across", &win->HorzScr()}, {"board down", &win->VertScr()}, {"palette", &Pal().IconScr()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.bar->value(), c.bar->minimum());
+        QTest::mousePress(&Pal().IconPic(), Qt::RightButton, Qt::NoModifier, Slot(0));
+        ASSERT_TRUE(Pal().ListPic().isVisible());
+        // At its start, at its limit: the press moves nothing.
+        QTest::mouseClick(c.bar, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        EXPECT_EQ(c.bar->value(), c.bar->minimum());
+        EXPECT_FALSE(Pal().ListPic().isVisible());
+    }
+}
+
 TEST_F(WindowKeys, CellsFromThePaletteAndTheStripAreDroppedOnABox) {
     Editor& m = win->Model();
     win->dropAt = QPointF(2 * 81 + 40, 40);

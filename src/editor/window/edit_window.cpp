@@ -70,6 +70,7 @@ EditWindow::EditWindow(QtHost& host, const std::filesystem::path& programFolder,
     for (QScrollBar* bar : {horz_, vert_}) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(1);
+        palette_->HideStripOnPress(*bar);
     }
     connect(horz_, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(v, true); });
     connect(vert_, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(v, false); });

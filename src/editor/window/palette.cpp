@@ -41,7 +41,7 @@ Palette::Palette(const Figure& fig, BoxClipboard& clip, QWidget* parent, Palette
 
     iconScr_ = new QScrollBar(Qt::Vertical, parent);
     iconScr_->setFocusPolicy(Qt::NoFocus);
-    iconScr_->installEventFilter(this);
+    HideStripOnPress(*iconScr_);
     connect(iconScr_, &QScrollBar::valueChanged, this, &Palette::Scrolled);
 
     listPic_ = new QFrame(parent);
@@ -122,10 +122,13 @@ void Palette::ShowListPic(bool visible) {
     if (visible) listPic_->raise();
 }
 
+void Palette::HideStripOnPress(QScrollBar& bar) { bar.installEventFilter(this); }
+
 bool Palette::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == listPic_ && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress) {
         ShowListPic(false);
-        return true;
+        // The strip's border and margins do nothing else; a bar goes on.
+        if (watched == listPic_) return true;
     }
     if (watched == iconScr_ && event->type() == QEvent::FocusIn) {
         ShowListPic(false);

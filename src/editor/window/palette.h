@@ -54,6 +54,10 @@ public:
     // The scroll bar for its present height; run after every layout.
     void SetIconScroll();
     void ShowListPic(bool visible);
+    // Any press on this bar hides the strip, also one that leaves the bar
+    // where it is: the bars take no focus, and a bar at its limit raises no
+    // change.
+    void HideStripOnPress(QScrollBar& bar);
 
     QScrollBar& IconScr() { return *iconScr_; }
     PictureView& IconPic() { return *iconView_; }
@@ -71,7 +75,8 @@ public:
     int16_t StripRot() const { return stripRot_; }
 
 protected:
-    // Presses on the strip's border and margins, and the scroll bar's focus.
+    // Presses on the strip's border and margins and on the scroll bars, and
+    // the palette bar's focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
