@@ -2,7 +2,6 @@
 // a Ctrl drag copies it, and every drag of ours dropped on the board puts
 // its box there.
 #include <QDrag>
-#include <QPainter>
 #include <QPixmap>
 #include <cmath>
 
@@ -12,24 +11,10 @@
 
 namespace qarn {
 
-namespace {
-
-// The outline of a box that follows the pointer during a board drag.
-QPixmap BoxOutline(int boxDot) {
-    QPixmap outline(boxDot, boxDot);
-    outline.fill(Qt::transparent);
-    QPainter painter(&outline);
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.drawRect(0, 0, boxDot - 1, boxDot - 1);
-    return outline;
-}
-
-}  // namespace
-
 void EditWindow::StartBoxDrag(QPointF at) {
     DragBox = editor_.WorkGame.Box[click_.x][click_.y];
     const QPoint boxCorner(view_.BoxToDot(click_.x - view_.ViewLeft), view_.BoxToDot(click_.y - view_.ViewTop));
-    RunDrag(BoxOutline(view_.BoxDot), at.toPoint() - boxCorner);
+    RunDrag(BoxDragOutline(view_.BoxDot), at.toPoint() - boxCorner);
 }
 
 void EditWindow::StartCellDrag(BoxRec box) {
@@ -44,6 +29,7 @@ void EditWindow::RunDrag(const QPixmap& picture, QPoint hotSpot) {
     drag->setMimeData(NewBoxDragData());
     drag->setPixmap(picture);
     drag->setHotSpot(hotSpot);
+    const DragPictureShape shape(picture);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
