@@ -120,6 +120,10 @@ private:
     bool CopyIn(const std::string& source, bool quietWhenMissing);
     bool MayLeaveFile();
     FileChoice SaveChoice() const;
+    // Record id is in the working copy, whatever its header says. A record
+    // whose header is bad is data from a file, shown as a new game: only a
+    // number past the last record breaks the editor's own rules.
+    bool HasRecord(int16_t id) const { return id >= 1 && id <= files_->GameRecCount; }
 
     Host& host_;
     EditorUi& ui_;
