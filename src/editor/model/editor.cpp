@@ -93,6 +93,7 @@ bool Editor::CopyIn(const std::string& source, bool quietWhenMissing) {
     if (problem == OpenProblem::None && !CopyFileOver(file, WorkFileName)) problem = OpenProblem::Unreadable;
     if (problem == OpenProblem::None) {
         FileChanged = false;
+        RememberNamedFile();
         return true;
     }
     if (problem != OpenProblem::Missing || !quietWhenMissing)
