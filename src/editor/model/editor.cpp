@@ -73,7 +73,7 @@ void Editor::SetFileName(const std::string& name) {
 void Editor::OpenWorkFile(int16_t id, bool report) {
     files_->OpenGameFile(1, WorkFileName.string());
     LoadGame(id == 0 ? int16_t{1} : id);
-    if (id != 0 && report && files_->GameMissing != 0) ErrorExit(ErrorLogic, LogicMissingOnReopen);
+    if (id != 0 && report && !HasRecord(id)) ErrorExit(ErrorLogic, LogicMissingOnReopen);
 }
 
 void Editor::CloseWorkFile() { files_->CloseGameFile(); }
@@ -93,6 +93,7 @@ bool Editor::CopyIn(const std::string& source, bool quietWhenMissing) {
     if (problem == OpenProblem::None && !CopyFileOver(file, WorkFileName)) problem = OpenProblem::Unreadable;
     if (problem == OpenProblem::None) {
         FileChanged = false;
+        RememberNamedFile();
         return true;
     }
     if (problem != OpenProblem::Missing || !quietWhenMissing)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -119,13 +120,22 @@ private:
     bool CopyOut(const std::string& destination);
     bool CopyIn(const std::string& source, bool quietWhenMissing);
     bool MayLeaveFile();
+    // Whether a save may replace destination: asks when it is the named file
+    // and changed on disk since this editor copied it in or out.
+    bool MayReplace(const std::string& destination);
+    void RememberNamedFile();
     FileChoice SaveChoice() const;
+    // Record id is in the working copy, whatever its header says. A record
+    // whose header is bad is data from a file, shown as a new game: only a
+    // number past the last record breaks the editor's own rules.
+    bool HasRecord(int16_t id) const { return id >= 1 && id <= files_->GameRecCount; }
 
     Host& host_;
     EditorUi& ui_;
     std::filesystem::path folder_;
     std::unique_ptr<RecordFiles> files_;
     bool exiting_ = false;  // an Exit is asking its questions
+    std::optional<uint64_t> namedDigest_;  // the named file as last copied in or out
 };
 
 }  // namespace qarn

@@ -24,8 +24,8 @@ enum : int16_t {
 // Values of ErrorLogic: where the rule broke.
 enum : int16_t {
     LogicPrevBelowFirst = 11,  // Previous from game 1
-    LogicMissingOnMove = 21,   // a move that expects a record found none
-    LogicMissingOnReopen = 31, // the reopened working copy lacks the game shown before
+    LogicMissingOnMove = 21,   // a move that expects a record went past the last one
+    LogicMissingOnReopen = 31, // the reopened working copy ends before the game shown before
 };
 
 // The message: the code's fixed text, which ends in a blank, followed by the

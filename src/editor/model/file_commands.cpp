@@ -2,8 +2,9 @@
 //
 // Every command that could lose work runs the save prompt first. A save that
 // the user wished for but that did not happen (chooser cancelled, target
-// read-only or gone) stops the command: the working copy is reopened with the
-// changes still counted as unsaved, so a later Exit asks again.
+// read-only or gone, an outside change not to be overwritten) stops the
+// command: the working copy is reopened with the changes still counted as
+// unsaved, so a later Exit asks again.
 #include "editor/model/editor.h"
 
 #include "editor/model/save_prompt.h"
@@ -59,9 +60,10 @@ SaveOutcome Editor::AskSaveFile(const std::string& target, bool force) {
     CloseWorkFile();
     if (wish == SaveWish::Skip) return SaveOutcome::Done;
     const std::string destination = target.empty() ? ui_.ChooseFile(SaveChoice()) : target;
-    if (destination.empty() || !CopyOut(destination)) return SaveOutcome::NotSaved;
+    if (destination.empty() || !MayReplace(destination) || !CopyOut(destination)) return SaveOutcome::NotSaved;
     SetFileName(destination);
     FileChanged = false;
+    RememberNamedFile();
     return SaveOutcome::Done;
 }
 

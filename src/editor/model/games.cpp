@@ -89,7 +89,7 @@ void Editor::GotoGame(int16_t id, bool report) {
         break;
     }
     LoadGame(id);
-    if (report && files_->GameMissing != 0) ErrorExit(ErrorLogic, LogicMissingOnMove);
+    if (report && !HasRecord(id)) ErrorExit(ErrorLogic, LogicMissingOnMove);
 }
 
 }  // namespace qarn

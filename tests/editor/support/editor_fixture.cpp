@@ -45,20 +45,24 @@ std::vector<int32_t> MarksIn(const std::filesystem::path& file) {
     return marks;
 }
 
-EditorTest::EditorTest() : ed(std::make_unique<Editor>(host, ui, dir.path)) {
+std::unique_ptr<Editor> NewEditor(Host& host, EditorUi& ui, const std::filesystem::path& folder) {
+    auto ed = std::make_unique<Editor>(host, ui, folder);
     FillTwoSizes(ed->cfg);
     FillSmallCatalogue(*ed->cat);
     ed->MinRows = kSmallMinRows;
+    return ed;
 }
+
+EditorTest::EditorTest() : ed(NewEditor(host, ui, dir.path)) {}
 
 void EditorTest::Start(std::string_view commandLine) {
     ed->InitEditor();
     ed->OpenCommandFile(commandLine);
 }
 
-void EditorTest::Edit(int32_t mark) {
-    ed->WorkGame.Box[kBoardCols - 1][kBoardRows - 1].BoxAttr = mark;
-    ed->GameChanged = true;
+void EditGame(Editor& ed, int32_t mark) {
+    ed.WorkGame.Box[kBoardCols - 1][kBoardRows - 1].BoxAttr = mark;
+    ed.GameChanged = true;
 }
 
 std::string EditorTest::PutGames(std::string_view name, const std::vector<int32_t>& marks) {

@@ -27,14 +27,19 @@ std::vector<uint8_t> GameFileBytes(const std::vector<GameRec>& games);
 std::vector<GameRec> ReadGames(const std::filesystem::path& file);
 std::vector<int32_t> MarksIn(const std::filesystem::path& file);
 
+// An editor on the folder with the small catalogue and the two sizes, not
+// yet started.
+std::unique_ptr<Editor> NewEditor(Host& host, EditorUi& ui, const std::filesystem::path& folder);
+// A box edit, as the editing commands make one: the mark changes.
+void EditGame(Editor& ed, int32_t mark);
+
 class EditorTest : public ::testing::Test {
 protected:
     EditorTest();
 
     // Start-up as the window runs it, with the data filled in directly.
     void Start(std::string_view commandLine = "");
-    // A box edit, as the editing commands make one: the mark changes.
-    void Edit(int32_t mark);
+    void Edit(int32_t mark) { EditGame(*ed, mark); }
     // A file of games in the program folder; its full path (UTF-8).
     std::string PutGames(std::string_view name, const std::vector<int32_t>& marks);
     std::filesystem::path WorkFile() const { return ed->WorkFileName; }
