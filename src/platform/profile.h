@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,19 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 // as on Windows).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
+
+// A key and the value to write to it.
+struct ProfileEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// Writes several keys of one section as WritePrivateProfileString writes each,
+// in their order, but in one replacement of the file: the file then holds
+// either none of the new values or all of them, even when the program is
+// killed in between. False, with the file untouched, when any of them cannot
+// be written.
+bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
+                             const std::filesystem::path& file);
 
 }  // namespace qarn

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qarn {
@@ -326,6 +327,32 @@ TEST_F(ProfileTest, WriteKeepsPermissions) {
     ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", file_));
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Two processes writing different keys of one file at once: every key of
+// both is there afterwards, none dropped by the other's read-change-write.
+TEST_F(ProfileTest, TwoProcessesWritingOneFileLoseNoKey) {
+    constexpr int kKeys = 150;
+    auto writeKeys = [this](const char* stem) {
+        bool ok = true;
+        for (int i = 0; i < kKeys; ++i)
+            ok = WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i), file_) && ok;
+        return ok;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(writeKeys("child") ? 0 : 1);
+    EXPECT_TRUE(writeKeys("parent"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int missing = 0;
+    for (const char* stem : {"child", "parent"})
+        for (int i = 0; i < kKeys; ++i)
+            missing += Read("Keys", stem + std::to_string(i)) != std::to_string(i);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "the lock file goes with the last write";
 }
 
 TEST_F(ProfileTest, ReadOnlyFolderRefusesWrite) {
