@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <thread>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -327,6 +329,31 @@ TEST_F(ProfileTest, WriteKeepsPermissions) {
     ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", file_));
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Reads keep the parsed file, so they must see every change made to it
+// since: a rewrite of the same size at once (times equal to the last one's,
+// as the file system's clock moves in steps), the same on a file left alone
+// long enough to be trusted by its status, another file renamed over it, and
+// this process's own writes.
+TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
+    Put("[S]\r\nk=1\r\n");
+    EXPECT_EQ(Read("S", "k"), "1");
+    Put("[S]\r\nk=2\r\n");
+    EXPECT_EQ(Read("S", "k"), "2");
+
+    const fs::path other = dir_ / "other.INI";
+    std::ofstream(other, std::ios::binary) << "[S]\r\nk=3\r\n";
+    fs::rename(other, file_);
+    EXPECT_EQ(Read("S", "k"), "3");
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "4", file_));
+    EXPECT_EQ(Read("S", "k"), "4");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(Read("S", "k"), "4");
+    Put("[S]\r\nk=5\r\n");
+    EXPECT_EQ(Read("S", "k"), "5");
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 0, file_), 5);
 }
 
 // Two processes writing different keys of one file at once: every key of
