@@ -54,7 +54,7 @@ void BM_StartupReads(benchmark::State& state) {
         for (const char* key : {"Sound", "Arrow", "Skill", "RhtClick", "DblClick", "SkipSoundError",
                                 "SkipPCValidate", "Restart", "Screen"})
             benchmark::DoNotOptimize(qarn::GetPrivateProfileInt("Setup", key, 0, file));
-        qarn::GetPrivateProfileString("Setup", "Game", "", out, SIZE_MAX, file);
+        qarn::GetPrivateProfileString("Setup", "Game", "", out, qarn::kWholeValue, file);
         for (int n = 1; n <= 10; ++n) {
             const std::string row = std::to_string(n);
             benchmark::DoNotOptimize(qarn::GetPrivateProfileInt("Score", "Score" + row, 0, file));

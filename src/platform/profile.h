@@ -15,6 +15,9 @@
 
 namespace qarn {
 
+// A buffer size that cuts no value.
+constexpr size_t kWholeValue = SIZE_MAX;
+
 // Reads a value into out, cut to at most bufSize - 1 bytes, and returns its
 // length. An absent key (or file, or section) gives def with its trailing
 // blanks removed, cut the same way. bufSize 0 gives "" and 0.

@@ -67,6 +67,7 @@ TEST(ScoreTable, SavedTableLoadsBackTheSame) {
     GameState st;
     FillDescending(st);
     st.GamerDim[4] = "名前 with blanks";
+    for (int i = 0; i < 100; ++i) st.GamerDim[7] += "長";  // 300 bytes
     SaveScore(st, dir / "Qarn.SCO");
     GameState back;
     LoadScore(back, dir / "Qarn.SCO");
