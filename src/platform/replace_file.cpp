@@ -42,6 +42,10 @@ void FlushFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// What the failed call before reported; a writer that failed without a
+// system error counts as an input/output error.
+std::error_code LastError() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
+
 bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 // The writer's process id when name is one of target's new files, else 0.
@@ -110,46 +114,63 @@ bool IsReadOnly(const fs::path& file) {
     return ::access(file.c_str(), W_OK) != 0;
 }
 
-bool ReplaceFile(const fs::path& named, const FileWriter& write) {
+bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code* why) {
+    auto fail = [why](std::error_code reason) {
+        if (why != nullptr) *why = reason;
+        return false;
+    };
     std::error_code ec;
     fs::path target = named;
     if (fs::is_symlink(target, ec)) {
         fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec) return false;
+        if (ec) return fail(ec);
         target = resolved;
     }
     // Renaming would replace a file that its owner marked read-only.
-    if (IsReadOnly(target)) return false;
+    if (IsReadOnly(target)) return fail(std::make_error_code(std::errc::permission_denied));
     RemoveLeftovers(target);
     fs::path temp;
     std::FILE* f = OpenBeside(target, temp);
-    if (f == nullptr) return false;
+    if (f == nullptr) return fail(LastError());
+    errno = 0;
     bool ok = write(f) && FlushToDisk(f);
-    ok = std::fclose(f) == 0 && ok;
+    std::error_code reason = ok ? std::error_code() : LastError();
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        reason = LastError();
+    }
     if (ok) {
         // The new file keeps the old one's permissions.
         const fs::file_status old = fs::status(target, ec);
         if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-        fs::rename(temp, target, ec);
-        ok = !ec;
+        fs::rename(temp, target, reason);
+        ok = !reason;
         if (ok) FlushFolder(target.parent_path());
     }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
+    if (ok) return true;
+    fs::remove(temp, ec);
+    return fail(reason);
 }
 
-bool ReplaceFile(const fs::path& target, std::string_view bytes) {
-    return ReplaceFile(target, [bytes](std::FILE* f) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    });
+bool ReplaceFile(const fs::path& target, std::string_view bytes, std::error_code* why) {
+    return ReplaceFile(
+        target,
+        [bytes](std::FILE* f) { return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
+        why);
 }
 
-bool CopyFileOver(const fs::path& source, const fs::path& target) {
+bool CopyFileOver(const fs::path& source, const fs::path& target, std::error_code* why) {
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) return false;
-    std::FILE* from = OpenFile(source, "rb");
-    if (from == nullptr) return false;
-    const bool ok = ReplaceFile(target, [from](std::FILE* to) { return CopyStream(from, to); });
+    std::FILE* from = nullptr;
+    if (!fs::is_regular_file(source, ec))
+        ec = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
+    else if ((from = OpenFile(source, "rb")) == nullptr)
+        ec = LastError();
+    if (from == nullptr) {
+        if (why != nullptr) *why = ec;
+        return false;
+    }
+    const bool ok = ReplaceFile(target, [from](std::FILE* to) { return CopyStream(from, to); }, why);
     std::fclose(from);
     return ok;
 }

@@ -5,9 +5,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,6 +126,44 @@ TEST(ReplaceFile, TheNextWriteRemovesWhatAKilledWriterLeft) {
     expected.insert("GAME.DAT");
     EXPECT_EQ(Names(dir.path), expected);
     EXPECT_EQ(Bytes(target), "new");
+}
+
+// Why a replacement failed, as the system said it: a protected file, a
+// missing folder, and a copy that stops half way (no file may grow beyond a
+// size here, as on a full disk).
+TEST(ReplaceFile, AFailureSaysWhy) {
+    test::TempFolder dir;
+    dir.Write("locked", "old");
+    fs::permissions(dir / "locked", fs::perms::owner_read);
+    dir.Write("source", std::string(4096, 's'));
+    struct Case {
+        const char* name;
+        std::function<bool(std::error_code*)> replace;
+        std::errc expected;
+    };
+    const Case cases[] = {
+        {"read-only", [&](std::error_code* why) { return ReplaceFile(dir / "locked", "x", why); },
+         std::errc::permission_denied},
+        {"missing folder", [&](std::error_code* why) { return ReplaceFile(dir / "gone" / "a", "x", why); },
+         std::errc::no_such_file_or_directory},
+        {"too large", [&](std::error_code* why) { return CopyFileOver(dir / "source", dir / "copy", why); },
+         std::errc::file_too_large},
+    };
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    for (const Case& c : cases) {
+        std::error_code why;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool replaced = c.replace(&why);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(replaced) << c.name;
+        EXPECT_EQ(why, std::make_error_code(c.expected)) << c.name << ": " << why.message();
+    }
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"locked", "source"}));
 }
 
 TEST(CopyFileOver, CopiesEveryByteOfALargeFile) {
