@@ -6,172 +6,30 @@
 // bytes unchanged.
 #include "platform/profile.h"
 
-#include <fstream>
+#include <memory>
 #include <optional>
-#include <sstream>
-#include <vector>
 
+#include "platform/file_lock.h"
+#include "platform/profile_cache.h"
 #include "platform/replace_file.h"
 
 namespace qarn {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr size_t kNone = static_cast<size_t>(-1);
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimLeft(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    return s;
-}
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
-
-// The files are UTF-8, where every byte of a multibyte character is 0x80 or
-// above, so folding ASCII letters alone never touches part of such a character.
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    return true;
-}
-
-std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
-        return v.substr(1, v.size() - 2);
-    return v;
-}
-
-enum class LineKind { Blank, Comment, Header, Key, Other };
-
-struct Line {
-    std::string_view text;  // the line without its end
-    std::string_view end;   // CRs and an LF, CRs alone, or empty on an unended last line
-    LineKind kind = LineKind::Other;
-    std::string_view name;   // section of a header, key of a key line (trimmed)
-    std::string_view raw;    // value of a key line, trimmed, quotes kept
-    std::string_view value;  // the same without its quotes
-};
-
-void Classify(Line& line) {
-    std::string_view t = TrimLeft(line.text);
-    if (TrimRight(t).empty()) {
-        line.kind = LineKind::Blank;
-    } else if (t.front() == ';') {
-        line.kind = LineKind::Comment;
-    } else if (size_t close = t.rfind(']'); t.front() == '[' && close != std::string_view::npos) {
-        line.kind = LineKind::Header;
-        line.name = Trim(t.substr(1, close - 1));
-    } else if (size_t eq = t.find('='); eq != std::string_view::npos) {
-        line.kind = LineKind::Key;
-        line.name = TrimRight(t.substr(0, eq));
-        line.raw = Trim(t.substr(eq + 1));
-        line.value = Unquote(line.raw);
-    }
-}
-
-enum class LoadResult { Ok, Missing, Unreadable };
-
-struct ProfileText {
-    std::string bytes;  // the file after a UTF-8 byte-order mark, if it had one
-    bool bom = false;
-    std::vector<Line> lines;
-};
-
-// Where the line at the start of rest ends: after its first run of CRs and the
-// LF that follows them, if one does. So LF, CR LF and a lone CR (as old Mac
-// editors end lines) each end a line, and a last line may have no end.
-size_t LineEnd(std::string_view rest, size_t& textEnd) {
-    textEnd = rest.find_first_of("\r\n");
-    if (textEnd == std::string_view::npos) return textEnd = rest.size();
-    size_t next = textEnd;
-    while (next < rest.size() && rest[next] == '\r') ++next;
-    if (next < rest.size() && rest[next] == '\n') ++next;
-    return next;
-}
-
-void SplitLines(ProfileText& p) {
-    std::string_view rest = p.bytes;
-    while (!rest.empty()) {
-        size_t textEnd = 0;
-        const size_t next = LineEnd(rest, textEnd);
-        Line line;
-        line.text = rest.substr(0, textEnd);
-        line.end = rest.substr(textEnd, next - textEnd);
-        Classify(line);
-        p.lines.push_back(line);
-        rest.remove_prefix(next);
-    }
-}
-
-LoadResult Load(const fs::path& file, ProfileText& p) {
-    std::error_code ec;
-    fs::file_status st = fs::status(file, ec);
-    if (st.type() == fs::file_type::not_found) return LoadResult::Missing;
-    if (ec || !fs::is_regular_file(st)) return LoadResult::Unreadable;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return LoadResult::Unreadable;
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad()) return LoadResult::Unreadable;
-    p.bytes = std::move(all).str();
-    // A byte-order mark that an editor put in front would otherwise spoil the
-    // first header; it is kept when the file is written back.
-    if (std::string_view(p.bytes).starts_with(kUtf8Bom)) {
-        p.bom = true;
-        p.bytes.erase(0, kUtf8Bom.size());
-    }
-    SplitLines(p);
-    return LoadResult::Ok;
-}
-
-// Lines [first, end) of a section; header is the index of its header line, or
-// kNone for the unnamed section before the first header.
-struct Span {
-    size_t header = kNone;
-    size_t first = 0;
-    size_t end = 0;
-};
-
-size_t NextHeader(const std::vector<Line>& lines, size_t from) {
-    while (from < lines.size() && lines[from].kind != LineKind::Header) ++from;
-    return from;
-}
-
-// The first section of that name. The unnamed section always comes first, so
-// a later "[]" header never wins over it.
-std::optional<Span> FindSection(const std::vector<Line>& lines, std::string_view name) {
-    if (name.empty()) return Span{kNone, 0, NextHeader(lines, 0)};
-    for (size_t i = NextHeader(lines, 0); i < lines.size(); i = NextHeader(lines, i + 1))
-        if (SameName(lines[i].name, name)) return Span{i, i + 1, NextHeader(lines, i + 1)};
-    return std::nullopt;
-}
-
-size_t FindKey(const std::vector<Line>& lines, const Span& span, std::string_view key) {
-    for (size_t i = span.first; i < span.end; ++i)
-        if (lines[i].kind == LineKind::Key && SameName(lines[i].name, key)) return i;
-    return kNone;
-}
+using namespace profile;
 
 // The value of a key as a read sees it, or nothing when key, section or file
 // is absent.
 std::optional<std::string> Lookup(std::string_view section, std::string_view key,
                                   const fs::path& file) {
-    ProfileText p;
-    if (Load(file, p) != LoadResult::Ok) return std::nullopt;
-    std::optional<Span> span = FindSection(p.lines, Trim(section));
+    std::shared_ptr<const ProfileText> p;
+    if (LoadProfile(file, Check::Stamp, p) != LoadResult::Ok) return std::nullopt;
+    std::optional<Span> span = FindSection(p->lines, Trim(section));
     if (!span) return std::nullopt;
-    size_t at = FindKey(p.lines, *span, Trim(key));
+    size_t at = FindKey(p->lines, *span, Trim(key));
     if (at == kNone) return std::nullopt;
-    return std::string(p.lines[at].value);
+    return std::string(p->lines[at].value);
 }
 
 size_t CopyCut(std::string_view text, std::string& out, size_t bufSize) {
@@ -289,21 +147,37 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const fs::path& file) {
+    const ProfileEntry entry{key, value};
+    return WritePrivateProfileKeys(section, std::span(&entry, 1), file);
+}
+
+bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
+                             const fs::path& file) {
     section = Trim(section);
-    key = Trim(key);
-    if (!Writable(section, key, value)) return false;
-    ProfileText p;
-    switch (Load(file, p)) {
-    case LoadResult::Unreadable:
-        return false;  // writing would lose what we could not read
-    case LoadResult::Missing:
-        return ReplaceFile(file, (section.empty() ? std::string() : HeaderLine(section)) +
-                                     KeyLine(key, value));
-    case LoadResult::Ok:
-        break;
+    for (const ProfileEntry& e : entries)
+        if (!Writable(section, Trim(e.key), e.value)) return false;
+    // Another process must not write between this read and the write below,
+    // or the replacement would drop its change.
+    const FileLock lock(file);
+    // A missing file is written as an empty one would be; one that cannot be
+    // read is not written, as that would lose what it holds.
+    std::shared_ptr<const ProfileText> p = std::make_shared<const ProfileText>();
+    if (LoadProfile(file, Check::Bytes, p) == LoadResult::Unreadable) return false;
+    // Each key changes the text the next one sees, so a key given twice ends
+    // with its last value, as it would after separate writes.
+    bool changed = false;
+    for (const ProfileEntry& e : entries) {
+        const std::string_view key = Trim(e.key);
+        if (Unchanged(*p, section, key, e.value)) continue;
+        auto next = std::make_shared<ProfileText>();
+        Parse(Rebuild(*p, section, key, e.value), *next);
+        p = std::move(next);
+        changed = true;
     }
-    if (Unchanged(p, section, key, value)) return true;
-    return ReplaceFile(file, Rebuild(p, section, key, value));
+    if (!changed) return true;
+    const bool written = ReplaceFile(file, (p->bom ? std::string(kUtf8Bom) : std::string()) + p->bytes);
+    ForgetProfile(file);
+    return written;
 }
 
 }  // namespace qarn

@@ -9,10 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace qarn {
+
+// A buffer size that cuts no value.
+constexpr size_t kWholeValue = SIZE_MAX;
 
 // Reads a value into out, cut to at most bufSize - 1 bytes, and returns its
 // length. An absent key (or file, or section) gives def with its trailing
@@ -36,5 +40,19 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 // as on Windows).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
+
+// A key and the value to write to it.
+struct ProfileEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// Writes several keys of one section as WritePrivateProfileString writes each,
+// in their order, but in one replacement of the file: the file then holds
+// either none of the new values or all of them, even when the program is
+// killed in between. False, with the file untouched, when any of them cannot
+// be written.
+bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
+                             const std::filesystem::path& file);
 
 }  // namespace qarn

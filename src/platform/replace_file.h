@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 namespace qarn {
 
@@ -19,13 +20,18 @@ using FileWriter = std::function<bool(std::FILE*)>;
 // Replaces target with what write puts into a new file beside it (a symbolic
 // link is followed to the file it names). The new file keeps the old one's
 // permissions. False, with target untouched and nothing left behind, when
-// target is read-only, its folder is missing or not writable, or write fails.
-bool ReplaceFile(const std::filesystem::path& target, const FileWriter& write);
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+// target is read-only, its folder is missing or not writable, or write fails;
+// why, when given, then says what the system reported (a read-only target
+// as permission denied).
+bool ReplaceFile(const std::filesystem::path& target, const FileWriter& write,
+                 std::error_code* why = nullptr);
+bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                 std::error_code* why = nullptr);
 
 // Copies source over target in the same way; false also when source cannot
 // be read.
-bool CopyFileOver(const std::filesystem::path& source, const std::filesystem::path& target);
+bool CopyFileOver(const std::filesystem::path& source, const std::filesystem::path& target,
+                  std::error_code* why = nullptr);
 
 // True when the file exists and may not be written: no write permission for
 // anyone (the read-only attribute), or none for this process.

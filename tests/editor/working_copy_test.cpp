@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+
+#include <sys/resource.h>
 
 #include "editor/model/work_names.h"
 #include "editor/support/editor_fixture.h"
@@ -12,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 using WorkingCopy = EditorTest;
 
@@ -182,6 +186,34 @@ TEST_F(WorkingCopy, AReadOnlyTargetIsToldAndTheEditsStay) {
     EXPECT_TRUE(ed->FileChanged);
     EXPECT_EQ(MarkOf(ed->WorkGame), 11);
     EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{11}));
+}
+
+// A save that fails for a reason other than a protected or missing file says
+// the system's reason. The process may write no file beyond a size here (the
+// file-size limit), as a full disk would stop the copy half way.
+TEST_F(WorkingCopy, ASaveStoppedHalfWaySaysTheSystemsReason) {
+    const std::string file = PutGames("g.QGM", {10, 20, 30});
+    Start(file);
+    Edit(11);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = fs::file_size(file) - 1;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ed->SaveFile();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr(file));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("このファイルに保存できません。ファイルが大きすぎます"));
+    EXPECT_THAT(host.messages[0].text, Not(HasSubstr("書き込みが禁止されているか")));
+    EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{10, 20, 30}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2)
+        << "the file and the working copy, nothing half written beside them";
+    EXPECT_TRUE(ed->FileChanged);
+    EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{11, 20, 30}));
 }
 
 TEST_F(WorkingCopy, AVanishedFolderIsToldAndExitDoesNotLoseTheEdits) {

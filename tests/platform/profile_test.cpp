@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <thread>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qarn {
@@ -326,6 +329,57 @@ TEST_F(ProfileTest, WriteKeepsPermissions) {
     ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", file_));
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Reads keep the parsed file, so they must see every change made to it
+// since: a rewrite of the same size at once (times equal to the last one's,
+// as the file system's clock moves in steps), the same on a file left alone
+// long enough to be trusted by its status, another file renamed over it, and
+// this process's own writes.
+TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
+    Put("[S]\r\nk=1\r\n");
+    EXPECT_EQ(Read("S", "k"), "1");
+    Put("[S]\r\nk=2\r\n");
+    EXPECT_EQ(Read("S", "k"), "2");
+
+    const fs::path other = dir_ / "other.INI";
+    std::ofstream(other, std::ios::binary) << "[S]\r\nk=3\r\n";
+    fs::rename(other, file_);
+    EXPECT_EQ(Read("S", "k"), "3");
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "4", file_));
+    EXPECT_EQ(Read("S", "k"), "4");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(Read("S", "k"), "4");
+    Put("[S]\r\nk=5\r\n");
+    EXPECT_EQ(Read("S", "k"), "5");
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 0, file_), 5);
+}
+
+// Two processes writing different keys of one file at once: every key of
+// both is there afterwards, none dropped by the other's read-change-write.
+TEST_F(ProfileTest, TwoProcessesWritingOneFileLoseNoKey) {
+    constexpr int kKeys = 150;
+    auto writeKeys = [this](const char* stem) {
+        bool ok = true;
+        for (int i = 0; i < kKeys; ++i)
+            ok = WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i), file_) && ok;
+        return ok;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(writeKeys("child") ? 0 : 1);
+    EXPECT_TRUE(writeKeys("parent"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int missing = 0;
+    for (const char* stem : {"child", "parent"})
+        for (int i = 0; i < kKeys; ++i)
+            missing += Read("Keys", stem + std::to_string(i)) != std::to_string(i);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "the lock file goes with the last write";
 }
 
 TEST_F(ProfileTest, ReadOnlyFolderRefusesWrite) {

@@ -116,6 +116,18 @@ TEST_F(OptionsTest, QuotedGameFileKeepsItsBlanks) {
     EXPECT_EQ(g.opt.OptGameFile, "  a b.QGM ");
 }
 
+// A game file's path of any length comes back whole at the next start, with
+// no character cut in two.
+TEST_F(OptionsTest, ALongGameFilePathLoadsBackWhole) {
+    std::string path = "/home/user";
+    while (path.size() < 400) path += "/ゲームのフォルダー";
+    path += "/MY.QGM";
+    LoadOptions(g, sf);
+    g.opt.OptGameFile = path;
+    SaveOptions(g, sf);
+    EXPECT_EQ(OptionsLoadedFrom(sf.IniFileName, kFiveSizes).OptGameFile, path);
+}
+
 TEST_F(OptionsTest, SavingNeverCreatesTheDeveloperFileButUpdatesIt) {
     LoadOptions(g, sf);
     SaveOptions(g, sf);

@@ -2,6 +2,11 @@
 // score goes, saving, and the Score dialog showing it.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,12 +67,52 @@ TEST(ScoreTable, SavedTableLoadsBackTheSame) {
     GameState st;
     FillDescending(st);
     st.GamerDim[4] = "名前 with blanks";
+    for (int i = 0; i < 100; ++i) st.GamerDim[7] += "長";  // 300 bytes
     SaveScore(st, dir / "Qarn.SCO");
     GameState back;
     LoadScore(back, dir / "Qarn.SCO");
     EXPECT_EQ(back.ScoreDim, st.ScoreDim);
     EXPECT_EQ(back.ClearDim, st.ClearDim);
     EXPECT_EQ(back.GamerDim, st.GamerDim);
+}
+
+bool SameTable(const GameState& a, const GameState& b) {
+    return a.ScoreDim == b.ScoreDim && a.ClearDim == b.ClearDim && a.GamerDim == b.GamerDim;
+}
+
+// A save killed at any moment leaves the old table or the new one whole:
+// never a lost row, nor one player's name beside another player's score.
+TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
+    TempFolder dir;
+    const auto sco = dir / "Qarn.SCO";
+    GameState first, second;
+    FillDescending(first);
+    for (int n = 1; n <= 10; ++n) {
+        second.ScoreDim[n] = 50000 - 1000 * n;
+        second.ClearDim[n] = 40 + n;
+        second.GamerDim[n] = "Q" + std::to_string(n);
+    }
+    SaveScore(first, sco);
+    const std::string firstBytes = dir.Read("Qarn.SCO");
+    for (int trial = 0; trial < 25; ++trial) {
+        SCOPED_TRACE(trial);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                SaveScore(second, sco);
+                SaveScore(first, sco);
+            }
+        }
+        // Once the child has begun to write, at a different moment each time.
+        for (int wait = 0; wait < 5000 && dir.Read("Qarn.SCO") == firstBytes; ++wait) ::usleep(200);
+        ::usleep(static_cast<useconds_t>(trial * 397 % 3000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        GameState back;
+        LoadScore(back, sco);
+        EXPECT_TRUE(SameTable(back, first) || SameTable(back, second));
+    }
 }
 
 TEST(ScoreTable, ANewScoreGoesBelowEveryEqualOrHigherRow) {

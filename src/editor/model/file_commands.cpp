@@ -7,6 +7,7 @@
 // unsaved, so a later Exit asks again.
 #include "editor/model/editor.h"
 
+#include "editor/model/save_failure.h"
 #include "editor/model/save_prompt.h"
 #include "editor/model/work_names.h"
 #include "platform/replace_file.h"
@@ -37,10 +38,11 @@ FileChoice Editor::SaveChoice() const {
 bool Editor::CopyOut(const std::string& destination) {
     const std::filesystem::path target = PathFromUtf8(destination);
     std::string problem;
+    std::error_code why;
     if (IsWorkFile(target, folder_))
         problem = "\r\nこれは QarnEdit の作業ファイルです。ここには保存できません。";
-    else if (!CopyFileOver(WorkFileName, target))
-        problem = "\r\nこのファイルに保存できません。書き込みが禁止されているか、フォルダーがありません。";
+    else if (!CopyFileOver(WorkFileName, target, &why))
+        problem = "\r\n" + SaveFailureText(why);
     if (problem.empty()) return true;
     host_.MessageBox(destination + problem + "\r\n\n変更はまだ保存されていません。", MsgIcon::Exclamation,
                      MsgButtons::Ok, kEditorCaption);

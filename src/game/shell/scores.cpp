@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
@@ -52,11 +53,17 @@ void LoadScore(GameState& st, const std::filesystem::path& sco) {
 }
 
 void SaveScore(const GameState& st, const std::filesystem::path& sco) {
+    std::vector<std::pair<std::string, std::string>> keys;
     for (int n = 1; n <= kScoreRows; ++n) {
-        WritePrivateProfileString(kSection, RowKey("Score", n), std::to_string(st.ScoreDim[n]), sco);
-        WritePrivateProfileString(kSection, RowKey("Clear", n), std::to_string(st.ClearDim[n]), sco);
-        WritePrivateProfileString(kSection, RowKey("Gamer", n), st.GamerDim[n], sco);
+        keys.emplace_back(RowKey("Score", n), std::to_string(st.ScoreDim[n]));
+        keys.emplace_back(RowKey("Clear", n), std::to_string(st.ClearDim[n]));
+        keys.emplace_back(RowKey("Gamer", n), st.GamerDim[n]);
     }
+    std::vector<ProfileEntry> entries;
+    for (const auto& [key, value] : keys) entries.push_back({key, value});
+    // One replacement for the whole table: a kill in between leaves the old
+    // table or the new one, never rows of both.
+    WritePrivateProfileKeys(kSection, entries, sco);
 }
 
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {

@@ -18,7 +18,7 @@ inline const char* const kDefaultGamer = "Qarn";
 // Reads the ten rows of section "Score" (defaults 0, 0, "Qarn") and sorts
 // them by score, highest first.
 void LoadScore(GameState& st, const std::filesystem::path& sco);
-// Writes all thirty keys of the table.
+// Writes all thirty keys of the table in one replacement of the file.
 void SaveScore(const GameState& st, const std::filesystem::path& sco);
 
 // Makes the new row for score scr (with clr cleared games and an empty name)

@@ -1,7 +1,6 @@
 // settings.cpp: reading and writing the options of the ".INI" and ".DBG" files.
 #include "game/shell/settings.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include "game/engine/data_loader.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr const char* kSetup = "Setup";
 constexpr const char* kDebug = "Debug";
-constexpr size_t kTextBuffer = 200;  // at most 199 bytes of a text come back
 
 constexpr const char* kWaveNames[5] = {"Click.wav", "Crash.wav", "Bomb.wav", "Splash.wav",
                                        "Goal.wav"};
@@ -41,8 +39,7 @@ void WriteInt(const char* section, const char* key, int32_t v, const std::filesy
 std::string ReadProfileText(std::string_view section, std::string_view key, std::string_view def,
                             const std::filesystem::path& file) {
     std::string text;
-    const size_t len = GetPrivateProfileString(section, key, def, text, kTextBuffer, file);
-    text.resize(std::min(len, text.size()));
+    GetPrivateProfileString(section, key, def, text, kWholeValue, file);
     return text;
 }
 

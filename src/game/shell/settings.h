@@ -25,8 +25,8 @@ struct ShellFiles {
     std::array<std::filesystem::path, 5> WaveFiles;  // in the order of enum Sound
 };
 
-// A text of a profile file as the game reads every text: through a buffer of
-// 200 bytes, so at most 199 bytes of the value come back.
+// A text of a profile file, whole: a path or a name of any length comes back
+// as it was written, never cut inside a character.
 std::string ReadProfileText(std::string_view section, std::string_view key, std::string_view def,
                             const std::filesystem::path& file);
 // The text without blanks (spaces, tabs) at either end.
