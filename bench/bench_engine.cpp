@@ -94,8 +94,8 @@ struct Bench {
         LoadEngineConfig(g);
         // The demo's night draw: 1 in 1 makes every demo a night game, 1 in
         // 32767 (with the fixed seed) a day game.
-        cfg.DemoParam[1] = night ? 1 : 32767;
-        cfg.DemoParam[2] = 0;  // the largest light
+        cfg.DemoParam[DemoNightChance] = night ? 1 : 32767;
+        cfg.DemoParam[DemoLightLevel] = 0;  // the largest light
         const std::string error = LoadFigure(fig);
         if (!error.empty()) Fail(error.c_str());
         files.OpenGameFile(0, "");

@@ -58,7 +58,8 @@ int16_t ReadList(const std::filesystem::path& file, const char* stem, int n, int
         if (!ParseParamLine(*text, table[i], n)) return static_cast<int16_t>(failBase + i);
         sum += table[i][n];
         rows = static_cast<int16_t>(i + 1);
-        if (gamePerStage && table[i][0] > *gamePerStage) *gamePerStage = table[i][0];
+        const int16_t place = table[i][LevelGamePlace];
+        if (gamePerStage && place > *gamePerStage) *gamePerStage = place;
     }
     return 0;
 }
@@ -95,33 +96,38 @@ int16_t Config::LoadCfgFile(const std::filesystem::path& programFolder) {
     GameConfigLine = StageParamLine = SpeedParamLine = ScreenSizeLine = 0;
     int32_t sum = 0;  // at most 56 lines of 16-bit check values: no overflow
 
-    if (int16_t r = ReadList(file, "Config", 4, 1000, GameConfig, GameConfigLine, sum, &GamePerStage))
+    if (int16_t r = ReadList(file, "Config", LevelValues, 1000, GameConfig, GameConfigLine, sum,
+                             &GamePerStage))
         return r;
     if (GameConfigLine == 0) return 901;
-    if (int16_t r = ReadList(file, "Param", 6, 2000, StageParam, StageParamLine, sum)) return r;
+    if (int16_t r = ReadList(file, "Param", StageValues, 2000, StageParam, StageParamLine, sum))
+        return r;
     if (StageParamLine == 0) return 902;
-    if (int16_t r = ReadList(file, "Speed", 5, 3000, SpeedParam, SpeedParamLine, sum)) return r;
+    if (int16_t r = ReadList(file, "Speed", SpeedValues, 3000, SpeedParam, SpeedParamLine, sum))
+        return r;
     if (SpeedParamLine == 0) return 903;
 
     for (int i = 0; i < static_cast<int>(SkillParam.size()); ++i) {
         const auto text = ReadKey(file, RowKey("Skill", i));
         if (!text) return 904;
-        if (!ParseParamLine(*text, SkillParam[i], 8)) return static_cast<int16_t>(4000 + i);
-        sum += SkillParam[i][8];
+        if (!ParseParamLine(*text, SkillParam[i], SkillValues))
+            return static_cast<int16_t>(4000 + i);
+        sum += SkillParam[i][SkillValues];
     }
 
     const auto demo = ReadKey(file, "Demo");
     if (!demo) return 905;
-    if (!ParseParamLine(*demo, DemoParam, 9)) return 906;
-    sum += DemoParam[9];
+    if (!ParseParamLine(*demo, DemoParam, DemoValues)) return 906;
+    sum += DemoParam[DemoValues];
 
-    if (int16_t r = ReadList(file, "Screen", 6, 5000, ScreenSize, ScreenSizeLine, sum)) return r;
+    if (int16_t r = ReadList(file, "Screen", ScreenValues, 5000, ScreenSize, ScreenSizeLine, sum))
+        return r;
     if (ScreenSizeLine == 0) return 907;
 
     const auto shuffle = ReadKey(file, "Shuffle");
     if (!shuffle) return 910;
-    if (!ParseParamLine(*shuffle, ShuffleParam, 1)) return 911;
-    sum += ShuffleParam[1];
+    if (!ParseParamLine(*shuffle, ShuffleParam, ShuffleValues)) return 911;
+    sum += ShuffleParam[ShuffleValues];
 
     const auto check = ReadKey(file, "Check");
     if (!check) return 908;

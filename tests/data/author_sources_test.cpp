@@ -156,7 +156,7 @@ TEST(ConfigSource, WritesChecksTheLoaderAccepts) {
     Config cfg;
     EXPECT_EQ(cfg.LoadCfgFile(dir.path), 0);
     EXPECT_EQ(cfg.GameConfigLine, 2);
-    EXPECT_EQ(cfg.SkillParam[3][3], -1);
+    EXPECT_EQ(cfg.SkillParam[3][SkillBraking], -1);
 }
 
 // Record 2 has lost its magic and record 4 is cut short: a dump leaves them

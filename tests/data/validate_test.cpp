@@ -27,8 +27,8 @@ Catalogues SmallCatalogue() {
 Config Sizes(std::vector<std::pair<int, int>> sizes) {
     Config cfg;
     for (size_t i = 0; i < sizes.size(); ++i) {
-        cfg.ScreenSize[i][2] = static_cast<int16_t>(sizes[i].first);
-        cfg.ScreenSize[i][3] = static_cast<int16_t>(sizes[i].second);
+        cfg.ScreenSize[i][ScreenNumBoxX] = static_cast<int16_t>(sizes[i].first);
+        cfg.ScreenSize[i][ScreenNumBoxY] = static_cast<int16_t>(sizes[i].second);
     }
     cfg.ScreenSizeLine = static_cast<int16_t>(sizes.size());
     return cfg;

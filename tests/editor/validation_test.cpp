@@ -22,12 +22,12 @@ protected:
     }
 
     std::string Size(int k) const {
-        return "(" + std::to_string(ed->cfg.ScreenSize[k][2]) + " × " + std::to_string(ed->cfg.ScreenSize[k][3]) + ")";
+        return "(" + std::to_string(ed->cfg.ScreenSize[k][ScreenNumBoxX]) + " × " + std::to_string(ed->cfg.ScreenSize[k][ScreenNumBoxY]) + ")";
     }
     // The first size in row order that meets the test, or -1.
     int FirstSize(const std::function<bool(int w, int h)>& test) const {
         for (int k = 0; k < ed->cfg.ScreenSizeLine; ++k)
-            if (test(ed->cfg.ScreenSize[k][2], ed->cfg.ScreenSize[k][3])) return k;
+            if (test(ed->cfg.ScreenSize[k][ScreenNumBoxX], ed->cfg.ScreenSize[k][ScreenNumBoxY])) return k;
         return -1;
     }
     std::string Check() { return CheckGame({ed->WorkGame, *ed->cat, ed->cfg, nullptr}); }
@@ -49,8 +49,8 @@ TEST_F(AuthoredSizes, EachSizesBorderIsTestedInRowOrder) {
     const GameRec fresh = ed->WorkGame;
     const int emptyRow = ed->MinRows / 2;
     for (int k = 0; k < ed->cfg.ScreenSizeLine; ++k) {
-        const int w = ed->cfg.ScreenSize[k][2];
-        const int h = ed->cfg.ScreenSize[k][3];
+        const int w = ed->cfg.ScreenSize[k][ScreenNumBoxX];
+        const int h = ed->cfg.ScreenSize[k][ScreenNumBoxY];
         SCOPED_TRACE(Size(k));
         ASSERT_NE(h - 1, emptyRow) << "the border boxes below must not be the new game's empty box";
         const std::string corner = "(" + std::to_string(w - 1) + " ， " + std::to_string(h - 1) + ")";

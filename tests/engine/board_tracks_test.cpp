@@ -23,7 +23,7 @@ protected:
         g.st.GameMode = ModeOpening;
         ResetCurBox(g);
     }
-    void SetDotsPerMove(int16_t n) { cfg.SpeedParam[0][2] = n; }
+    void SetDotsPerMove(int16_t n) { cfg.SpeedParam[0][SpeedVehicleDots] = n; }
     void ExpectDot(const TrackDot& d, int x, int y, int heading, int flag) {
         EXPECT_EQ(d.TrackX, x);
         EXPECT_EQ(d.TrackY, y);

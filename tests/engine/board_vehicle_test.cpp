@@ -37,7 +37,7 @@ protected:
         g.veh.CurPathId = path;
         g.veh.CurRunDot = dot;
     }
-    void SetDotsPerMove(int16_t n) { cfg.SpeedParam[0][2] = n; }
+    void SetDotsPerMove(int16_t n) { cfg.SpeedParam[0][SpeedVehicleDots] = n; }
     int16_t Run(int16_t n = 0) { return RunVehicleDot(g, n); }
     bool Crashed() const {
         return g.st.GameMode == ModeIdle && !host.sounds.empty() &&

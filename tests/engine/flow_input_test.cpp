@@ -205,7 +205,7 @@ TEST_P(DemoClick, SideOffTheBoardTurnsToTheOppositeOne) {
     board.Box[3][1] = {kCellEW, 0, 0};
     board.Box[0][0] = {0, 0, 0};
     WriteGames({board});
-    cfg.DemoParam[1] = 1000;
+    cfg.DemoParam[DemoNightChance] = 1000;
     StartDemoGame(g);  // no scramble in a demo
     ASSERT_EQ(g.board.BlankX, 0);
     ASSERT_EQ(g.board.BlankY, 0);

@@ -33,11 +33,11 @@ class StartRecord : public FlowFixture, public ::testing::WithParamInterface<Rec
 TEST_P(StartRecord, ProductsRoundAsTheGameComputesThem) {
     const RecordCase& c = GetParam();
     cfg.StageParam[0] = {c.stageInterval, c.stageTime, 0, 0, 0, 0, 0, 0, 0, 0};
-    cfg.SkillParam[0][0] = c.fastPct;
-    cfg.SkillParam[0][1] = c.slowPct;
+    cfg.SkillParam[0][SkillFastPercent] = c.fastPct;
+    cfg.SkillParam[0][SkillSlowPercent] = c.slowPct;
     g.st.LowMoveTimer = c.lowMoveTimer;
-    cfg.ScreenSize[0][4] = c.screenTimePct;
-    cfg.ScreenSize[0][5] = c.screenShufflePct;
+    cfg.ScreenSize[0][ScreenTimePercent] = c.screenTimePct;
+    cfg.ScreenSize[0][ScreenShufflePercent] = c.screenShufflePct;
     cfg.ShuffleBase = c.shuffleBase;
     GameParam p;
     MakeSeriesParam(g, p);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 class Series : public FlowFixture {};
 
 TEST_F(Series, LightLevelIsLoweredToTheSkillsHighest) {
-    cfg.SkillParam[0][2] = 1;
+    cfg.SkillParam[0][SkillLightLevel] = 1;
     GameParam p;
     for (int16_t level : {0, 1, 2}) {
         cfg.GameConfig[0] = {1, 1, level, 0, 0, 0, 0, 0, 0, 0};
@@ -238,7 +238,7 @@ TEST_F(Series, DemoNightChanceFollowsTheDrawForEveryChance) {
         {-1, 0.01f, 0}, {-1, 0.5f, 0}, {-1, 0.99f, 0}, {-5, 0.1f, 0},  {-5, 0.0f, 1},
     };
     for (const Case& c : cases) {
-        cfg.DemoParam[1] = c.chance;
+        cfg.DemoParam[DemoNightChance] = c.chance;
         g.st.DemoGameId = 0;
         host.scriptedRandom = {c.draw};
         StartDemoGame(g);

@@ -42,19 +42,19 @@ TEST_F(Speed, SpeedClassIsTheFirstRowWhoseThresholdTheIntervalReaches) {
 
 TEST_F(Speed, MovePeriodIsTheIntervalOverTheDivisorRoundedDown) {
     SetInterval(95);
-    EXPECT_EQ(GetSpeedParam(g, 0), 47);
-    EXPECT_EQ(GetSpeedParam(g, 2), 2);
-    EXPECT_EQ(GetSpeedParam(g, 3), 4);
-    EXPECT_EQ(GetSpeedParam(g, 4), 2);
+    EXPECT_EQ(GetSpeedParam(g, SpeedMovePeriod), 47);
+    EXPECT_EQ(GetSpeedParam(g, SpeedVehicleDots), 2);
+    EXPECT_EQ(GetSpeedParam(g, SpeedPlaneDots), 4);
+    EXPECT_EQ(GetSpeedParam(g, SpeedRockSteps), 2);
     SetInterval(0);  // a spurt below every threshold uses class 0
-    EXPECT_EQ(GetSpeedParam(g, 0), 0);
-    EXPECT_EQ(GetSpeedParam(g, 2), 1);
+    EXPECT_EQ(GetSpeedParam(g, SpeedMovePeriod), 0);
+    EXPECT_EQ(GetSpeedParam(g, SpeedVehicleDots), 1);
 }
 
 TEST_F(Speed, ZeroDivisorOfAFaultyConfigurationDoesNotDivideByZero) {
-    cfg.SpeedParam[0][1] = 0;
+    cfg.SpeedParam[0][SpeedDivisor] = 0;
     SetInterval(150);
-    EXPECT_EQ(GetSpeedParam(g, 0), 150);
+    EXPECT_EQ(GetSpeedParam(g, SpeedMovePeriod), 150);
 }
 
 TEST_F(Speed, SelectorOutsideTheClassColumnsIsInternalCheck201) {
@@ -68,8 +68,8 @@ TEST_F(Speed, SelectorOutsideTheClassColumnsIsInternalCheck201) {
 TEST_F(Speed, SkillParamReadsTheRowOfTheSkillInUse) {
     cfg.SkillParam[2] = {70, 130, 1, 0, -1, 5, 20, 3, 0, 0};
     g.opt.OptSkill = 2;
-    EXPECT_EQ(GetSkillParam(g, 0), 70);
-    EXPECT_EQ(GetSkillParam(g, 7), 3);
+    EXPECT_EQ(GetSkillParam(g, SkillFastPercent), 70);
+    EXPECT_EQ(GetSkillParam(g, SkillBonusSeconds), 3);
 }
 
 struct ActionCase {

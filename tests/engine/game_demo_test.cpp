@@ -19,8 +19,8 @@ class GameDemo : public FlowFixture {
 protected:
     GameDemo() {
         WriteGames({RouteGame(), RouteGame()});
-        cfg.DemoParam[0] = 2;  // the first demo plays game 2
-        cfg.DemoParam[1] = 1000;
+        cfg.DemoParam[DemoFirstGame] = 2;  // the first demo plays game 2
+        cfg.DemoParam[DemoNightChance] = 1000;
         g.st.DemoGameId = 1;
         // The demo's slides meet the rule of a skill that keeps the vehicle's
         // box in place: refused without a beep.

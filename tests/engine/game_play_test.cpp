@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlay, TimeUpEndsTheGameOnItsOnlySecond) {
-    cfg.StageParam[0][1] = 1;
+    cfg.StageParam[0][StageTimeLimit] = 1;
     StartSeriesOn(RouteGame());
     EXPECT_EQ(g.st.TimeOutCount, 1);
     const int ticks = gameTimerTicks;
@@ -164,7 +164,7 @@ protected:
 // One dot a step: the spurt runs at the 10 ms floor, accelerating out of it
 // falls back to the fastest interval, braking stops at the slowest.
 TEST_F(GameSpeed, SpeedKeysSetTheStepRateWithinTheGamesLimits) {
-    cfg.StageParam[0][0] = 40;
+    cfg.StageParam[0][StageBaseInterval] = 40;
     g.st.LowMoveTimer = 40;
     for (ParamLine& row : cfg.SkillParam) row[1] = 200;  // slowest: 80 ms
     StartSeriesOn(RouteGame());

@@ -22,8 +22,8 @@ protected:
         g.board.SaveNumCellDim = cat.NumCellDim;
     }
     void RockRates(int16_t rate, int16_t limit) {
-        cfg.StageParam[0][4] = rate;
-        cfg.StageParam[0][5] = limit;
+        cfg.StageParam[0][StageRockRate] = rate;
+        cfg.StageParam[0][StageRockLimit] = limit;
     }
     int CrashSounds() const {
         return static_cast<int>(std::count(host.sounds.begin(), host.sounds.end(), Sound::Crash));

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BombNever,
 // just come in through the bombed edge: the third dot is not flown, the plane
 // keeps the last step's place and the crash draws it there.
 TEST_F(BombFlight, CrashByABombStopsThePlaneWhereItWas) {
-    cfg.SpeedParam[0][3] = 3;
+    cfg.SpeedParam[0][SpeedPlaneDots] = 3;
     g.hz.BombRate = 1;
     g.st.GameMode = ModeRunning;
     g.veh = VehicleState{3, 2, 3, kStraight, 1, BoxLeft(6), BoxTop(4), 0, 0};

@@ -1,12 +1,15 @@
 // hazard_crumbling_test.cpp: crumbling paths falling away behind the vehicle:
 // the mark, the box's cell copy and its broken paths, the turn of the marks,
-// and a whole game over a crumbling straight.
+// a whole game over a crumbling straight, and a collapse a bomb came to first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "game/engine/board.h"
+#include "game/engine/bombs.h"
 #include "game/engine/crumbling.h"
 #include "game/engine/sliding.h"
 #include "game/engine/vehicle.h"
@@ -293,6 +296,82 @@ TEST_F(CrumblingGame, StraightFallsAwayBehindTheVehicleWhichRunsOnToTheGoal) {
     EXPECT_EQ(std::count(host.sounds.begin(), host.sounds.end(), Sound::Crash), 0);
     EXPECT_EQ(Splashes(), 1);
 }
+
+// A bomb on the centre of an authored crumbling cell while the vehicle is in
+// the last quarter of its crumbling straight: the vehicle runs on over the
+// collapse dot of a path the bomb has already broken.
+constexpr int16_t kWestEdge = 2;  // the bomb point on the box's west side
+
+struct BombedCase {
+    const char* name;
+    int16_t cell;
+    std::vector<int16_t> points;  // bombed in this order at the drop dot
+    int16_t pathAfterBombs;       // the straight, or its twin after the exit edge
+    bool leavesTheBox;            // else it crashes at the twin's crash dot
+};
+
+void PrintTo(const BombedCase& c, std::ostream* os) { *os << c.name; }
+
+class BombedCollapse : public EngineFixture, public ::testing::WithParamInterface<BombedCase> {
+protected:
+    static constexpr int16_t kDropDot = 43;
+    static constexpr int16_t kPastTheMiddleHalf = 65;  // the collapse dot is 70
+    static constexpr int16_t kFromTheEast = 0;
+
+    BombedCollapse() : EngineFixture(QARN_PROGRAM_DIR) {
+        LoadProgramData(0);
+        g.st.GameMode = ModeRunning;
+    }
+};
+
+TEST_P(BombedCollapse, NothingIsLeftToFallAndTheVehicleRunsOn) {
+    const BombedCase& c = GetParam();
+    PutBox(1, 1, c.cell);
+    PutBox(2, 1, c.cell);
+    g.veh.CurBoxX = 2;
+    g.veh.CurBoxY = 1;
+    g.veh.CurEntDir = kFromTheEast;
+    g.veh.CurPathId = PathFallStraight;
+    g.veh.CurRunDot = kPastTheMiddleHalf;
+    g.hz.CurFlyX = 2;
+    g.hz.CurFlyY = 1;
+    for (int16_t p : c.points) BombBox(g, kDropDot, p);
+    ASSERT_EQ(g.veh.CurPathId, c.pathAfterBombs);
+    ASSERT_EQ(g.st.GameMode, ModeRunning);
+    const int16_t copy = Box(2, 1).Cell;
+    const PathTable broken = cat.CellDim[copy].PathType;
+
+    try {
+        for (int step = 0; step < 100 && g.st.GameMode == ModeRunning && g.veh.CurBoxX == 2; ++step)
+            MoveRunning(g);
+    } catch (const ProgramExited&) {
+        FAIL() << "fatal report: " << host.messages.back().text;
+    }
+
+    EXPECT_EQ(std::count(host.sounds.begin(), host.sounds.end(), Sound::Splash), 0);
+    EXPECT_EQ(Box(2, 1).Cell, copy);
+    EXPECT_EQ(Box(2, 1).BoxAttr & FallBits, 0);
+    EXPECT_EQ(cat.CellDim[copy].PathType, broken);
+    if (c.leavesTheBox) {
+        EXPECT_EQ(g.st.GameMode, ModeRunning);
+        EXPECT_EQ(g.veh.CurBoxX, 1);
+        EXPECT_EQ(g.veh.CurPathId, PathFallStraight);
+    } else {
+        EXPECT_EQ(g.st.GameMode, ModeIdle);
+        EXPECT_EQ(host.sounds.back(), Sound::Crash);
+        EXPECT_EQ(g.veh.CurBoxX, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuthoredCells, BombedCollapse,
+    ::testing::Values(
+        BombedCase{"CrumblingStraight", 37, {BombCentre}, PathFallStraight, true},
+        // The west edge first: the vehicle goes on along the straight's twin.
+        BombedCase{"TwinOfTheCrumblingStraight", 37, {kWestEdge, BombCentre},
+                   PathFallStraight + kPathLoadMax, false},
+        BombedCase{"CrumblingCrossing", 38, {BombCentre}, PathFallStraight, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qarn::test

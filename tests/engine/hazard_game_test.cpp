@@ -20,8 +20,8 @@ protected:
         AddCell(kFixedNS, kFixedNS, AttrFixed, {{}, {kStraight}, {}, {kStraight}});
         AddCell(kFixedTurn, kFixedTurn, AttrFixed, {{kCurveLeft}, {}, {kCurveLeft}, {kCurveLeft}});
         g.board.SaveNumCellDim = cat.NumCellDim;
-        cfg.StageParam[0][2] = 1;  // a take-off on every tick without a plane
-        cfg.StageParam[0][3] = 1;  // a bomb on every drop point it may hit
+        cfg.StageParam[0][StageTakeOffRate] = 1;  // a take-off on every tick without a plane
+        cfg.StageParam[0][StageBombRate] = 1;  // a bomb on every drop point it may hit
     }
     // The route of RouteGame() in fixed cells: bombs fall all round it, and
     // an edge bomb beside it only closes sides its tracks do not use.

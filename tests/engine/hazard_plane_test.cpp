@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Three plane dots a step: a flight that ends on the first of them runs no
 // more dots and keeps its last position; otherwise the plane moves three.
 TEST_F(Plane, PlaneDotsOfAStepStopWhenTheFlightEnds) {
-    cfg.SpeedParam[0][3] = 3;
+    cfg.SpeedParam[0][SpeedPlaneDots] = 3;
     PlaneLaunchAt(g, 2, 2, PlaneRight, FlyMidEdge);
     const Centre start = PlaneCentre();
     MovePlane(g);

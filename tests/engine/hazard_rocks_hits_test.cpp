@@ -109,7 +109,7 @@ protected:
 // its slot is free in the step after; the other rock rolls three dots a
 // step, its frame alternating with the dot.
 TEST_F(RockSprites, CrashFramesLastOneMoveStepEach) {
-    cfg.SpeedParam[0][4] = 3;
+    cfg.SpeedParam[0][SpeedRockSteps] = 3;
     PutBox(4, 2, kFlagCell);
     DrawBoard();
     cat.PathDim[kFlagPath].Dot[10].Flag = DotCrash;
@@ -136,7 +136,7 @@ TEST_F(RockSprites, CrashFramesLastOneMoveStepEach) {
 }
 
 TEST_F(RockSprites, NoRockStepsLeaveRocksAndFramesAsTheyAre) {
-    cfg.SpeedParam[0][4] = 0;
+    cfg.SpeedParam[0][SpeedRockSteps] = 0;
     PutRock(0, 3, 2, 0, kStraight, 9);
     PutRock(1, 5, 3, 0, kStraight, 20, RockBurst);
     DrawRocks(g);
@@ -168,7 +168,7 @@ TEST_F(RockSprites, ErasingRestoresTheBoardUnderOverlappingSprites) {
 // first into the next box; the vehicle runs along. Every save is taken where
 // its sprite was drawn.
 TEST_F(RockSprites, MovingRocksLeaveNoTrace) {
-    cfg.SpeedParam[0][4] = 2;
+    cfg.SpeedParam[0][SpeedRockSteps] = 2;
     PutRock(0, 5, 1, 0, kStraight, 70);
     PutRock(1, 5, 1, 0, kStraight, 45);
     DrawRocks(g);

@@ -63,8 +63,8 @@ enum : int16_t { kCellHook = 7, kCellGoal = 8 };
 class NightGame : public FlowFixture {
 protected:
     NightGame() {
-        cfg.GameConfig[0][1] = 1;  // the first game of a series is a night game
-        cfg.GameConfig[0][2] = 2;  // with the smallest light
+        cfg.GameConfig[0][LevelNightMode] = 1;  // the first game of a series is a night game
+        cfg.GameConfig[0][LevelLightLevel] = 2;  // with the smallest light
         for (ParamLine& row : cfg.SkillParam) row[2] = 2;
         AddCell(kCellHook, kCellHook, AttrHook, {{kHookPath}});
         AddCell(kCellGoal, kCellGoal, AttrGoal, {{kGoalPath}});
@@ -278,8 +278,8 @@ TEST_F(NightGame, CrashExplodesOnTheNightView) {
 // Demos are night games at the demo's chance: no keyboard focus, and the
 // goal shows the whole board at full brightness before the title.
 TEST_F(NightGame, NightDemoPlaysOnTheNightViewToItsGoal) {
-    cfg.DemoParam[1] = 1;  // every demo at night
-    cfg.DemoParam[2] = 1;
+    cfg.DemoParam[DemoNightChance] = 1;  // every demo at night
+    cfg.DemoParam[DemoLightLevel] = 1;
     WriteGames({RouteGame()});
     g.st.GameRequest = RequestDemo;
     ServeRequest(g);
@@ -301,10 +301,10 @@ TEST_F(NightGame, NightDemoPlaysOnTheNightViewToItsGoal) {
 // darkened board: outside the blank box the night view is the board masked
 // with the grey of PaleLevel after each erasure, at every light level.
 TEST_F(NightGame, EveryStepErasesItsLightExactly) {
-    cfg.SpeedParam[0][2] = 8;  // eight dots a step
+    cfg.SpeedParam[0][SpeedVehicleDots] = 8;  // eight dots a step
     for (int16_t light : {0, 1, 2}) {
         SCOPED_TRACE("light level " + std::to_string(light));
-        cfg.GameConfig[0][2] = light;
+        cfg.GameConfig[0][LevelLightLevel] = light;
         StartNight(RouteGame());
         std::mt19937 rng(light);
         int steps = 0, slides = 0;

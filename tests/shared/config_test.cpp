@@ -123,13 +123,13 @@ TEST_F(ConfigTest, GoodFileFillsEveryTable) {
     EXPECT_EQ(config.ScreenSizeLine, 2);
     EXPECT_EQ(config.GamePerStage, 3);  // the largest of 1, 3, 2
     EXPECT_EQ(config.GameConfig[1], (ParamLine{3, 1, 2, 0, static_cast<int16_t>(CheckValue(6))}));
-    EXPECT_EQ(config.StageParam[1][5], 3);
-    EXPECT_EQ(config.SpeedParam[0][0], 90);
-    EXPECT_EQ(config.SkillParam[3][0], 90);
-    EXPECT_EQ(config.SkillParam[0][3], -1);
-    EXPECT_EQ(config.DemoParam[8], 2);
-    EXPECT_EQ(config.ScreenSize[1][2], 12);
-    EXPECT_EQ(config.ShuffleParam[0], 30);
+    EXPECT_EQ(config.StageParam[1][StageRockLimit], 3);
+    EXPECT_EQ(config.SpeedParam[0][SpeedThreshold], 90);
+    EXPECT_EQ(config.SkillParam[3][SkillFastPercent], 90);
+    EXPECT_EQ(config.SkillParam[0][SkillBraking], -1);
+    EXPECT_EQ(config.DemoParam[DemoRockLimit], 2);
+    EXPECT_EQ(config.ScreenSize[1][ScreenNumBoxX], 12);
+    EXPECT_EQ(config.ShuffleParam[ShuffleBaseCount], 30);
 }
 
 TEST_F(ConfigTest, ListEndsAtTheFirstAbsentRow) {
@@ -195,8 +195,8 @@ TEST_F(ConfigTest, WrongFileCheckFailsWithEveryTableFilled) {
     cfg.keys["Check"] = std::to_string(cfg.rightCheck + 1);
     EXPECT_EQ(Load(), 909);
     EXPECT_EQ(config.ScreenSizeLine, 2);
-    EXPECT_EQ(config.ShuffleParam[0], 30);
-    EXPECT_EQ(config.DemoParam[0], 5);
+    EXPECT_EQ(config.ShuffleParam[ShuffleBaseCount], 30);
+    EXPECT_EQ(config.DemoParam[DemoFirstGame], 5);
 }
 
 TEST(ConfigFile, MissingFileReadsAsNoKeys) {

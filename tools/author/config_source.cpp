@@ -19,8 +19,10 @@ struct Table {
 
 // In the order the file is read back.
 const Table kTables[] = {
-    {"Config", 4, 20, true}, {"Param", 6, 10, true}, {"Speed", 5, 10, true}, {"Skill", 8, 4, true},
-    {"Demo", 9, 1, false},   {"Screen", 6, 5, true}, {"Shuffle", 1, 1, false},
+    {"Config", LevelValues, 20, true},  {"Param", StageValues, 10, true},
+    {"Speed", SpeedValues, 10, true},   {"Skill", SkillValues, 4, true},
+    {"Demo", DemoValues, 1, false},     {"Screen", ScreenValues, 5, true},
+    {"Shuffle", ShuffleValues, 1, false},
 };
 
 std::string Row(const char* stem, int row, bool numbered) {

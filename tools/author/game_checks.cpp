@@ -21,8 +21,8 @@ std::pair<int, int> SmallestRegion(const Config& cfg) {
     int w = kBoardCols;
     int h = kBoardRows;
     for (int k = 0; k < cfg.ScreenSizeLine; ++k) {
-        w = std::min<int>(w, cfg.ScreenSize[k][2]);
-        h = std::min<int>(h, cfg.ScreenSize[k][3]);
+        w = std::min<int>(w, cfg.ScreenSize[k][ScreenNumBoxX]);
+        h = std::min<int>(h, cfg.ScreenSize[k][ScreenNumBoxY]);
     }
     return {w, h};
 }

@@ -56,8 +56,9 @@ void BuildGames(const fs::path& data, const fs::path& out) {
         throw AuthorError("QARN.CFG does not load back: code " + std::to_string(code));
 
     const std::vector<qarn::GameRec> games = LoadGameSources(data / "games");
-    if (cfg.DemoParam[0] < 1 || cfg.DemoParam[0] > static_cast<int>(games.size()))
-        throw AuthorError("the first demo game " + std::to_string(cfg.DemoParam[0]) + " is not in the game file");
+    if (cfg.DemoParam[qarn::DemoFirstGame] < 1 ||
+        cfg.DemoParam[qarn::DemoFirstGame] > static_cast<int>(games.size()))
+        throw AuthorError("the first demo game " + std::to_string(cfg.DemoParam[qarn::DemoFirstGame]) + " is not in the game file");
     std::string problems;
     for (const qarn::GameRec& game : games)
         for (const std::string& p : CheckAuthoredGame(game, cat, cfg))

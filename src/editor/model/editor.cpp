@@ -29,7 +29,7 @@ void Editor::LoadData() {
     if (const int16_t r = cfg.LoadCfgFile(folder_); r != 0) ErrorExit(ErrorConfig, r);
     MinRows = 100;
     const int rows = std::clamp<int>(cfg.ScreenSizeLine, 0, static_cast<int>(cfg.ScreenSize.size()));
-    for (int k = 0; k < rows; ++k) MinRows = std::min(MinRows, cfg.ScreenSize[k][3]);
+    for (int k = 0; k < rows; ++k) MinRows = std::min(MinRows, cfg.ScreenSize[k][ScreenNumBoxY]);
     cat->LoadCellDim(*files_);
 }
 

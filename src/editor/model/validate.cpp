@@ -71,8 +71,8 @@ std::string CheckGame(const GameCheck& check) {
     for (int k = 0; k < rows; ++k) {
         // A size outside the board would read past the stored boxes: it is
         // checked as the nearest size the board has.
-        const int w = std::clamp<int>(check.cfg.ScreenSize[k][2], 1, kBoardCols);
-        const int h = std::clamp<int>(check.cfg.ScreenSize[k][3], 1, kBoardRows);
+        const int w = std::clamp<int>(check.cfg.ScreenSize[k][ScreenNumBoxX], 1, kBoardCols);
+        const int h = std::clamp<int>(check.cfg.ScreenSize[k][ScreenNumBoxY], 1, kBoardRows);
         if (std::string violation = CheckSize(check, w, h); !violation.empty()) return violation;
     }
     return {};

@@ -3,6 +3,7 @@
 
 #include "game/engine/board.h"
 #include "game/engine/fatal.h"
+#include "game/engine/flight_table.h"
 #include "game/engine/game.h"
 #include "game/engine/sounds.h"
 #include "game/engine/sprites.h"
@@ -26,6 +27,17 @@ int16_t TurnedFallMark(int16_t m) {
     return static_cast<int16_t>((m - FallCurve + 1) % 4 + FallCurve);
 }
 
+// A bomb on the box's centre breaks every path through it and takes the
+// cell's crumbling attributes: a vehicle that was past the middle half of its
+// crumbling straight runs on to a collapse dot of a path that has already
+// gone, and nothing is left to fall. A cell that lacks the attributes without
+// such a bomb is still a fault of the catalogue.
+bool BombedAway(const Game& g, const BoxRec& box, int16_t path) {
+    return g.cat.IsCellValid(box.Cell) && PathBase(path) == PathFallStraight &&
+           (g.cat.CellDim[box.Cell].Cellattr & AttrFall) == 0 &&
+           (box.BoxAttr & g.tab.BombMask[BombCentre]) != 0;
+}
+
 }  // namespace
 
 void InitFallTables(Game& g) {
@@ -40,9 +52,10 @@ void InitFallTables(Game& g) {
 }
 
 void MakeFall(Game& g) {
-    PlaySplashSound(g);
     const VehicleState& v = g.veh;
     const BoxRec& box = g.board.WorkGame.Box[v.CurBoxX][v.CurBoxY];
+    if (BombedAway(g, box, v.CurPathId)) return;
+    PlaySplashSound(g);
     const int16_t c = box.Cell;
     if (!g.cat.IsCellValid(c)) {
         FatalError(g, FatalCell, c);

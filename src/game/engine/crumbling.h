@@ -10,7 +10,8 @@ struct Game;
 
 // Fills FallMask and FallOffset; once at start-up.
 void InitFallTables(Game& g);
-// The collapse under the vehicle, at a collapse dot of its path.
+// The collapse under the vehicle, at a collapse dot of its path; none where a
+// bomb on the box's centre has already broken its crumbling straight.
 void MakeFall(Game& g);
 // Draws collapse mark m (0..6) over box (x, y) on BasePic.
 void DrawFall(Game& g, int16_t x, int16_t y, int16_t m);

@@ -18,7 +18,7 @@ namespace {
 int32_t LowestStageInterval(const Config& cfg) {
     int32_t low = 3600000;
     for (int i = 0; i < cfg.StageParamLine && i < static_cast<int>(cfg.StageParam.size()); ++i)
-        if (cfg.StageParam[i][0] < low) low = cfg.StageParam[i][0];
+        if (cfg.StageParam[i][StageBaseInterval] < low) low = cfg.StageParam[i][StageBaseInterval];
     return low;
 }
 
@@ -26,8 +26,8 @@ int32_t LowestStageInterval(const Config& cfg) {
 
 void LoadEngineConfig(Game& g) {
     if (int16_t r = g.cfg.LoadCfgFile(g.files.ProgramFolder()); r != 0) FatalError(g, FatalConfig, r);
-    g.st.DemoGameId = static_cast<int16_t>(g.cfg.DemoParam[0] - 1);
-    g.cfg.ShuffleBase = g.cfg.ShuffleParam[0];
+    g.st.DemoGameId = static_cast<int16_t>(g.cfg.DemoParam[DemoFirstGame] - 1);
+    g.cfg.ShuffleBase = g.cfg.ShuffleParam[ShuffleBaseCount];
     g.st.LowMoveTimer = LowestStageInterval(g.cfg);
 }
 

@@ -37,7 +37,8 @@ void SlideClick(Game& g, int16_t column, int16_t row) {
     const int dx = std::abs(column - g.board.BlankX);
     const int dy = std::abs(row - g.board.BlankY);
     if (dx + dy != 1) return;  // not a neighbour of the blank box
-    if (GetSkillParam(g, 4) == 0 && column == g.veh.CurBoxX && row == g.veh.CurBoxY) {
+    if (GetSkillParam(g, SkillSlideOwnBox) == 0 && column == g.veh.CurBoxX &&
+        row == g.veh.CurBoxY) {
         if (g.st.DemoMode == 0) g.host.Beep();
         return;
     }

@@ -23,8 +23,8 @@ int16_t FittingScreenRow(const Game& g, int32_t screenWidth, int32_t screenHeigh
     // A row beyond the table (OptScreen is range-checked when loaded, so only
     // a broken caller gets here) is taken as the last one.
     if (row >= rows) row = static_cast<int16_t>(rows - 1);
-    while (row >= 0 && (g.cfg.ScreenSize[row][0] > screenWidth ||
-                        g.cfg.ScreenSize[row][1] > screenHeight))
+    while (row >= 0 && (g.cfg.ScreenSize[row][ScreenWidth] > screenWidth ||
+                        g.cfg.ScreenSize[row][ScreenHeight] > screenHeight))
         --row;
     return std::max<int16_t>(row, 0);
 }
@@ -32,8 +32,8 @@ int16_t FittingScreenRow(const Game& g, int32_t screenWidth, int32_t screenHeigh
 void ApplyScreenSize(Game& g, int32_t screenWidth, int32_t screenHeight) {
     g.opt.OptScreen = FittingScreenRow(g, screenWidth, screenHeight);
     const ParamLine& size = g.cfg.ScreenSize[g.opt.OptScreen];
-    g.board.NumBoxX = ClampBoxes(size[2], kBoardCols);
-    g.board.NumBoxY = ClampBoxes(size[3], kBoardRows);
+    g.board.NumBoxX = ClampBoxes(size[ScreenNumBoxX], kBoardCols);
+    g.board.NumBoxY = ClampBoxes(size[ScreenNumBoxY], kBoardRows);
 
     const int w = BoardPicWidth(g.board.NumBoxX);
     const int h = BoardPicHeight(g.board.NumBoxY);

@@ -16,7 +16,6 @@ constexpr int kPlaneSize = 41;
 constexpr int16_t kPlaneHalf = 20;  // the centre lies 20 pixels in from the top-left
 constexpr int16_t kLastDot = kFlightDots - 1;
 constexpr int16_t kColumnChangeDot = 40;  // a mid-edge flight crosses a side edge here
-constexpr int16_t kPlaneDotsColumn = 3;   // of the speed class in use
 
 int16_t Draw(Game& g, int16_t n) { return static_cast<int16_t>(UniformInt(g.host.Random(), n)); }
 
@@ -83,7 +82,7 @@ void PlaneLaunchAt(Game& g, int16_t x, int16_t y, int16_t mode, int16_t middle) 
 }
 
 void MovePlane(Game& g) {
-    int16_t n = GetSpeedParam(g, kPlaneDotsColumn);
+    int16_t n = GetSpeedParam(g, SpeedPlaneDots);
     while (n > 0) {
         ++g.hz.CurFlyDot;
         StepPlaneDot(g);

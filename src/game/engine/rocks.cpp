@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kRockSize = 21;         // sprite and save square
 constexpr int16_t kSpriteCentre = 10;  // from a dot to its sprite's top-left
-constexpr int16_t kRockSpeedColumn = 4;
 
 // Squared distances between sprite corners, both sprites 21 x 21, compared
 // strictly. A rock wrecks the vehicle nearer than sqrt(190), about 13.8
@@ -181,7 +180,7 @@ void RockStart(Game& g) {
 }
 
 void MoveRocks(Game& g) {
-    const int16_t steps = GetSpeedParam(g, kRockSpeedColumn);
+    const int16_t steps = GetSpeedParam(g, SpeedRockSteps);
     for (int pass = 0; pass < steps; ++pass)
         for (int16_t i = 0; i < kRockSlots; ++i) {
             const int16_t sts = g.hz.RockSts[i];

@@ -42,21 +42,22 @@ void MakeSeriesParam(Game& g, GameParam& p) {
     const ParamLine& stageRow = c.StageParam[s];
     const ParamLine& screenRow = c.ScreenSize[screen];
 
-    p.GameId = RoundI2(double(int64_t(g.st.CurStage) * c.GamePerStage + conf[0]));
-    p.NightMode = conf[1];
-    p.LightLevel = std::min(conf[2], GetSkillParam(g, 2));
-    const int16_t fastPct = GetSkillParam(g, 0);
-    p.Interval = RoundI2(PercentOf(stageRow[0], fastPct));
+    p.GameId = RoundI2(double(int64_t(g.st.CurStage) * c.GamePerStage + conf[LevelGamePlace]));
+    p.NightMode = conf[LevelNightMode];
+    p.LightLevel = std::min(conf[LevelLightLevel], GetSkillParam(g, SkillLightLevel));
+    const int16_t fastPct = GetSkillParam(g, SkillFastPercent);
+    p.Interval = RoundI2(PercentOf(stageRow[StageBaseInterval], fastPct));
     // The fastest interval multiplies in double precision, by the same
     // single-precision quotient.
     p.MinInterval = RoundI2(double(g.st.LowMoveTimer) * double(float(fastPct) / 100.0f));
-    p.MaxInterval = RoundI2(PercentOf(stageRow[0], GetSkillParam(g, 1)));
-    p.TimeOut = RoundI4(PercentOf(stageRow[1], screenRow[4]));
-    p.TakeOffRate = stageRow[2];
-    p.BombRate = stageRow[3];
-    p.RockRate = stageRow[4];
-    p.RockLimit = stageRow[5];
-    p.ShuffleCount = RoundI2(PercentOf(c.ShuffleBase, screenRow[5]));
+    p.MaxInterval =
+        RoundI2(PercentOf(stageRow[StageBaseInterval], GetSkillParam(g, SkillSlowPercent)));
+    p.TimeOut = RoundI4(PercentOf(stageRow[StageTimeLimit], screenRow[ScreenTimePercent]));
+    p.TakeOffRate = stageRow[StageTakeOffRate];
+    p.BombRate = stageRow[StageBombRate];
+    p.RockRate = stageRow[StageRockRate];
+    p.RockLimit = stageRow[StageRockLimit];
+    p.ShuffleCount = RoundI2(PercentOf(c.ShuffleBase, screenRow[ScreenShufflePercent]));
 }
 
 void StartNextGame(Game& g) {
@@ -73,21 +74,21 @@ void StartNextGame(Game& g) {
 void StartDemoGame(Game& g) {
     const ParamLine& d = g.cfg.DemoParam;
     g.st.DemoGameId += 1;
-    const int32_t draw = UniformInt(g.host.Random(), d[1]);
+    const int32_t draw = UniformInt(g.host.Random(), d[DemoNightChance]);
     g.st.ScoreTotal = 0;
 
     GameParam& p = g.param;
     p.GameId = g.st.DemoGameId;
     p.NightMode = draw == 0 ? 1 : 0;
-    p.LightLevel = d[2];
-    p.Interval = d[3];
-    p.MinInterval = d[3];
-    p.MaxInterval = d[3];
-    p.TimeOut = d[4];
-    p.TakeOffRate = d[5];
-    p.BombRate = d[6];
-    p.RockRate = d[7];
-    p.RockLimit = d[8];
+    p.LightLevel = d[DemoLightLevel];
+    p.Interval = d[DemoInterval];
+    p.MinInterval = d[DemoInterval];
+    p.MaxInterval = d[DemoInterval];
+    p.TimeOut = d[DemoTimeLimit];
+    p.TakeOffRate = d[DemoTakeOffRate];
+    p.BombRate = d[DemoBombRate];
+    p.RockRate = d[DemoRockRate];
+    p.RockLimit = d[DemoRockLimit];
     p.ShuffleCount = g.cfg.ShuffleBase;
 
     g.st.DemoMode = -1;
@@ -113,10 +114,10 @@ void StageClear(Game& g) {
 
 void AddTimeBonus(Game& g) {
     // A step of 0 seconds would never use the time up: at least 1.
-    const int32_t a = std::max<int16_t>(GetSkillParam(g, 7), 1);
+    const int32_t a = std::max<int16_t>(GetSkillParam(g, SkillBonusSeconds), 1);
     while (g.st.TimeOutCount > 0) {
         const int32_t b = std::min(a, g.st.TimeOutCount);
-        const int32_t p = GetSkillParam(g, 6);
+        const int32_t p = GetSkillParam(g, SkillBonusPoints);
         const double bonus = std::floor(double(p * b) / a);
         g.st.ScoreTotal = RoundI4(double(g.st.ScoreTotal) + bonus);
         g.st.TimeOutCount -= b;

@@ -88,7 +88,7 @@ void SlideBox(Game& g, int16_t x, int16_t y) {
     if (g.veh.CurBoxX == x && g.veh.CurBoxY == y) {
         g.veh.CurBoxX = bx;
         g.veh.CurBoxY = by;
-        g.st.TimeOutCount -= GetSkillParam(g, 5);
+        g.st.TimeOutCount -= GetSkillParam(g, SkillSlidePenalty);
         if (g.st.TimeOutCount < 0) g.st.TimeOutCount = 0;
         ShowTimeScore(g);
     }

@@ -31,7 +31,7 @@ void SpeedChanged(Game& g) {
 void SetSpeedIndex(Game& g) {
     g.cfg.CurSpeedIndex = 0;
     for (int16_t i = 0; i < g.cfg.SpeedParamLine; ++i) {
-        if (g.st.MoveTimer_Interval >= g.cfg.SpeedParam[i][0]) {
+        if (g.st.MoveTimer_Interval >= g.cfg.SpeedParam[i][SpeedThreshold]) {
             g.cfg.CurSpeedIndex = i;
             return;
         }
@@ -41,16 +41,16 @@ void SetSpeedIndex(Game& g) {
 int16_t GetSpeedParam(Game& g, int16_t selector) {
     const ParamLine& row = SpeedRow(g);
     switch (selector) {
-        case 0: {
+        case SpeedMovePeriod: {
             // A divisor of 0 (or below) only comes from a faulty configuration;
             // it is taken as 1 rather than dividing by zero.
-            const int32_t divisor = std::max<int32_t>(row[1], 1);
+            const int32_t divisor = std::max<int32_t>(row[SpeedDivisor], 1);
             const double period = std::floor(double(g.st.MoveTimer_Interval) / divisor);
             return static_cast<int16_t>(std::clamp(period, -32768.0, 32767.0));
         }
-        case 2:
-        case 3:
-        case 4:
+        case SpeedVehicleDots:
+        case SpeedPlaneDots:
+        case SpeedRockSteps:
             return row[selector];
         default:
             FatalError(g, FatalLogic, 201);
@@ -73,7 +73,7 @@ void SpeedAccel(Game& g) {
 }
 
 void SpeedBrake(Game& g) {
-    if (GetSkillParam(g, 3) == 0) return;
+    if (GetSkillParam(g, SkillBraking) == 0) return;
     g.st.MoveTimer_Interval += kSpeedStep;
     if (g.st.MoveTimer_Interval > g.st.MaxMoveTimer) g.st.MoveTimer_Interval = g.st.MaxMoveTimer;
     SpeedChanged(g);

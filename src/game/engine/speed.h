@@ -11,9 +11,12 @@ struct Game;
 // CurSpeedIndex = the first SpeedParam row whose threshold MoveTimer_Interval
 // reaches; row 0 when none does.
 void SetSpeedIndex(Game& g);
-// Selector 0: the move period, floor(MoveTimer_Interval / divisor) of the
-// speed class in use; 2, 3, 4: that column of the class (vehicle dots, plane
-// dots, rock steps per move step). Any other selector is fatal check 201.
+// GetSpeedParam's selector of the move period, which no column holds.
+constexpr int16_t SpeedMovePeriod = 0;
+
+// SpeedMovePeriod: floor(MoveTimer_Interval / SpeedDivisor) of the speed class
+// in use; SpeedVehicleDots, SpeedPlaneDots, SpeedRockSteps: that column of the
+// class. Any other selector is fatal check 201.
 int16_t GetSpeedParam(Game& g, int16_t selector);
 // Column of the SkillParam row of the skill in use.
 int16_t GetSkillParam(Game& g, int16_t column);

@@ -11,16 +11,10 @@
 
 namespace qarn {
 
-namespace {
-
-enum ScreenColumn { NeedWidth = 0, NeedHeight = 1, BoardCols = 2, BoardRows = 3 };
-
-}  // namespace
-
 std::string SizeCaption(const ParamLine& row) {
     const auto n = [&row](ScreenColumn c) { return std::to_string(row[c]); };
-    return n(NeedWidth) + " × " + n(NeedHeight) + "  ( " + n(BoardCols) + " × " + n(BoardRows) +
-           " )";
+    return n(ScreenWidth) + " × " + n(ScreenHeight) + "  ( " + n(ScreenNumBoxX) + " × " +
+           n(ScreenNumBoxY) + " )";
 }
 
 std::vector<SizeItem> SizeMenuItems(const Game& g, int32_t screenWidth, int32_t screenHeight) {
@@ -30,7 +24,7 @@ std::vector<SizeItem> SizeMenuItems(const Game& g, int32_t screenWidth, int32_t 
         const ParamLine& row = g.cfg.ScreenSize[size_t(i)];
         SizeItem item;
         item.caption = SizeCaption(row);
-        item.enabled = screenWidth >= row[NeedWidth] && screenHeight >= row[NeedHeight];
+        item.enabled = screenWidth >= row[ScreenWidth] && screenHeight >= row[ScreenHeight];
         item.checked = i == g.opt.OptScreen;
         items.push_back(std::move(item));
     }

@@ -61,7 +61,8 @@ EngineFixture::EngineFixture(std::filesystem::path programFolder)
 void EngineFixture::LoadProgramData(int16_t screenRow) {
     LoadEngineConfig(g);
     files.OpenGameFile(0, "");
-    SetBoardSize(cfg.ScreenSize[screenRow][2], cfg.ScreenSize[screenRow][3]);
+    const ParamLine& size = cfg.ScreenSize[screenRow];
+    SetBoardSize(size[ScreenNumBoxX], size[ScreenNumBoxY]);
     LoadEngineTables(g);
 }
 
