@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <vector>
+
+#include "shared/ui/message_box.h"
 
 namespace qarn {
 
@@ -34,12 +37,12 @@ QString ProgramTitle() { return QGuiApplication::applicationDisplayName(); }
 
 QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, ProgramTitle(), text, buttons, owner);
     // OK, the first button of every set the dialogs use, is the default.
-    if (buttons.testFlag(QMessageBox::Ok)) box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    return clicked != nullptr ? box.standardButton(clicked) : QMessageBox::Cancel;
+    std::vector<QMessageBox::StandardButton> set;
+    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        if (buttons.testFlag(b)) set.push_back(b);
+    }
+    return RunMessageBox(owner, icon, ProgramTitle(), text, set);
 }
 
 void FixDialogFrame(QWidget* dialog, int width, int height) {

@@ -29,8 +29,8 @@ QFont SystemFont(double points);
 // The caption of the dialogs' message boxes: the program's name.
 QString ProgramTitle();
 
-// A modal message box over `owner` with the dialogs' caption; returns the
-// button the user pressed (Cancel when the box was closed otherwise).
+// A modal message box over `owner` with the dialogs' caption and the
+// buttons OK, or OK and Cancel; returns the button that answered it.
 QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons);
 

@@ -1,0 +1,52 @@
+// message_box.cpp: building, guarding and running the message boxes.
+#include "shared/ui/message_box.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace qarn {
+
+namespace {
+
+// Qt lets Esc and the close box press No in a Yes/No box, as if the user
+// had answered. Such a box asks a question whose "No" may throw work away
+// (the editor's "continue editing this game?"), so only a press of one of
+// its buttons answers it: the dismissals are swallowed here.
+class AnswerRequired : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    }
+};
+
+bool Has(const std::vector<QMessageBox::StandardButton>& buttons, QMessageBox::StandardButton b) {
+    return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
+}
+
+}  // namespace
+
+QMessageBox::StandardButton RunMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                                          const QString& text,
+                                          const std::vector<QMessageBox::StandardButton>& buttons,
+                                          QObject* keys) {
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
+    for (QMessageBox::StandardButton b : buttons) box.addButton(b);
+    if (!buttons.empty()) box.setDefaultButton(buttons.front());
+    AnswerRequired answerRequired;
+    if (Has(buttons, QMessageBox::No) && !Has(buttons, QMessageBox::Cancel)) {
+        box.installEventFilter(&answerRequired);
+    }
+    // Installed last, so it sees the keys first.
+    if (keys != nullptr) box.installEventFilter(keys);
+    box.exec();
+    if (QAbstractButton* clicked = box.clickedButton()) return box.standardButton(clicked);
+    return buttons.size() == 1 ? buttons.front() : QMessageBox::Cancel;
+}
+
+}  // namespace qarn

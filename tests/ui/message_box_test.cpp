@@ -1,0 +1,86 @@
+// message_box_test.cpp: the message boxes of both programs on real Qt
+// boxes: Esc and the close box never answer a Yes/No question, and mean
+// Cancel where there is one.
+#include "shared/ui/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "shared/ui/qt_host.h"
+#include "support/ui_support.h"
+
+namespace qarn::test {
+namespace {
+
+enum class Dismissal { EscKey, CloseBox };
+
+// What happened to one box: whether it was still open after the dismissal,
+// and the host's result.
+struct Outcome {
+    bool openAfterDismissal = false;
+    MsgResult result = MsgResult::Ok;
+};
+
+// Shows a host message box, tries to dismiss it the given way, then (if it
+// is still open) presses `thenPress`.
+Outcome DismissHostBox(MsgButtons buttons, Dismissal how, QMessageBox::StandardButton thenPress) {
+    QtHost host;
+    Outcome out;
+    bool tried = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (!tried) {
+            tried = true;
+            if (how == Dismissal::EscKey) {
+                // As a real key: to the focused button first.
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box->focusWidget() != nullptr ? box->focusWidget() : box, &esc);
+            } else {
+                box->windowHandle()->close();  // the window system's close request
+            }
+            return;  // look again on the next tick
+        }
+        out.openAfterDismissal = true;
+        box->button(thenPress)->click();
+    });
+    poll.start(5);
+    out.result = host.MessageBox("question", MsgIcon::Question, buttons, "Qarn");
+    return out;
+}
+
+TEST(MessageBoxTest, EscAndTheCloseBoxNeverAnswerAYesNoQuestion) {
+    EnsureQtApp();
+    struct Case {
+        MsgButtons buttons;
+        Dismissal how;
+        QMessageBox::StandardButton thenPress;
+        bool staysOpen;
+        MsgResult result;
+    };
+    const Case cases[] = {
+        {MsgButtons::YesNo, Dismissal::EscKey, QMessageBox::Yes, true, MsgResult::Yes},
+        {MsgButtons::YesNo, Dismissal::EscKey, QMessageBox::No, true, MsgResult::No},
+        {MsgButtons::YesNo, Dismissal::CloseBox, QMessageBox::Yes, true, MsgResult::Yes},
+        {MsgButtons::YesNoCancel, Dismissal::EscKey, QMessageBox::Yes, false, MsgResult::Cancel},
+        {MsgButtons::YesNoCancel, Dismissal::CloseBox, QMessageBox::Yes, false, MsgResult::Cancel},
+        {MsgButtons::OkCancel, Dismissal::EscKey, QMessageBox::Ok, false, MsgResult::Cancel},
+        {MsgButtons::RetryCancel, Dismissal::CloseBox, QMessageBox::Retry, false, MsgResult::Cancel},
+        {MsgButtons::Ok, Dismissal::EscKey, QMessageBox::Ok, false, MsgResult::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "buttons " << int(c.buttons) << ", close box " << (c.how == Dismissal::CloseBox));
+        const Outcome out = DismissHostBox(c.buttons, c.how, c.thenPress);
+        EXPECT_EQ(out.openAfterDismissal, c.staysOpen);
+        EXPECT_EQ(out.result, c.result);
+    }
+}
+
+}  // namespace
+}  // namespace qarn::test
