@@ -1,16 +1,19 @@
 // message_box_test.cpp: the message boxes of both programs on real Qt
 // boxes: Esc and the close box never answer a Yes/No question, and mean
-// Cancel where there is one.
+// Cancel where there is one; the buttons are named in Japanese.
 #include "shared/ui/message_box.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
+#include "shared/ui/form_support.h"
 #include "shared/ui/qt_host.h"
 #include "support/ui_support.h"
 
@@ -80,6 +83,55 @@ TEST(MessageBoxTest, EscAndTheCloseBoxNeverAnswerAYesNoQuestion) {
         EXPECT_EQ(out.openAfterDismissal, c.staysOpen);
         EXPECT_EQ(out.result, c.result);
     }
+}
+
+// The buttons' texts of the next modal box or dialog, as shown (without
+// the mnemonic's '&'), left to right; the dialog is then rejected.
+QStringList ButtonTextsOfNextDialog(const std::function<void()>& show) {
+    QStringList texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        poll.stop();
+        QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+        std::sort(buttons.begin(), buttons.end(),
+                  [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+        for (QAbstractButton* b : buttons)
+            if (b->isVisible()) texts << QString(b->text()).remove(QLatin1Char('&'));
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            box->button(box->buttons().size() > 1 ? QMessageBox::Cancel : QMessageBox::Ok)->click();
+        } else {
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    poll.start(5);
+    show();
+    return texts;
+}
+
+QStringList YesNoCancelTexts() {
+    QtHost host;
+    return ButtonTextsOfNextDialog(
+        [&] { host.MessageBox("question", MsgIcon::Question, MsgButtons::YesNoCancel, "Qarn"); });
+}
+
+TEST(MessageBoxTest, QtsOwnTranslationsNameTheButtonsInJapanese) {
+    EnsureQtApp();
+    ASSERT_TRUE(UseJapaneseQtTexts()) << "Qt's translations (qt6-translations-l10n) are installed";
+    EXPECT_EQ(YesNoCancelTexts(), (QStringList{"はい(Y)", "いいえ(N)", "キャンセル"}));
+    // A standard dialog of Qt's own: the input box.
+    const QStringList input = ButtonTextsOfNextDialog([] { QInputDialog::getText(nullptr, "Qarn", "text"); });
+    EXPECT_EQ(input, (QStringList{"OK", "キャンセル"}));
+}
+
+TEST(MessageBoxTest, WithoutQtsTranslationsTheBoxesNameTheirButtonsThemselves) {
+    EnsureQtApp();
+    EXPECT_EQ(YesNoCancelTexts(), (QStringList{"はい(Y)", "いいえ(N)", "キャンセル"}));
+    QtHost host;
+    const QStringList ok =
+        ButtonTextsOfNextDialog([&] { host.MessageBox("note", MsgIcon::Information, MsgButtons::Ok, "Qarn"); });
+    EXPECT_EQ(ok, QStringList{"OK"});
 }
 
 }  // namespace

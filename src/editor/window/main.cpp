@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qarn::RememberProgramPath(argv[0]);
     qarn::UseProgramFont();
+    qarn::UseJapaneseQtTexts();
 
     qarn::QtHost host;
     qarn::EditWindow window(host, qarn::ProgramFolder(), qarn::ProgramStem());

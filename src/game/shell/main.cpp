@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qarn::RememberProgramPath(argv[0]);
     qarn::UseProgramFont();
+    qarn::UseJapaneseQtTexts();
 
     qarn::QtHost host;
     qarn::GameProgram program(host, qarn::ProgramFolder(), qarn::ProgramStem(),

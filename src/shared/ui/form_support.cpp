@@ -1,8 +1,11 @@
-// form_support.cpp: fonts, title, message boxes and frames of the dialogs.
+// form_support.cpp: fonts, Qt's texts, title, message boxes and frames of
+// the dialogs.
 #include "shared/ui/form_support.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <vector>
 
@@ -18,6 +21,15 @@ void UseProgramFont() {
     QFont font = QApplication::font();
     font.setFamilies({font.family(), QStringLiteral("IPAGothic")});
     QApplication::setFont(font);
+}
+
+bool UseJapaneseQtTexts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 QFont GothicFont(double points) {

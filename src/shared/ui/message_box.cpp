@@ -1,7 +1,8 @@
-// message_box.cpp: building, guarding and running the message boxes.
+// message_box.cpp: building, naming, guarding and running the message boxes.
 #include "shared/ui/message_box.h"
 
 #include <QCloseEvent>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -25,6 +26,32 @@ protected:
     }
 };
 
+// The buttons' names when Qt's translations are not installed, as those
+// translations name them.
+struct ButtonName {
+    QMessageBox::StandardButton button;
+    const char* text;
+};
+constexpr ButtonName kButtonNames[] = {
+    {QMessageBox::Ok, "OK"},
+    {QMessageBox::Cancel, "キャンセル"},
+    {QMessageBox::Yes, "はい(&Y)"},
+    {QMessageBox::No, "いいえ(&N)"},
+    {QMessageBox::Retry, "再試行"},
+};
+
+bool InEnglish(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A button Qt still names in English gets its Japanese name.
+void NameInJapanese(QMessageBox& box) {
+    for (const ButtonName& name : kButtonNames) {
+        QAbstractButton* button = box.button(name.button);
+        if (button != nullptr && InEnglish(button->text())) button->setText(QString::fromUtf8(name.text));
+    }
+}
+
 bool Has(const std::vector<QMessageBox::StandardButton>& buttons, QMessageBox::StandardButton b) {
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
 }
@@ -38,6 +65,7 @@ QMessageBox::StandardButton RunMessageBox(QWidget* owner, QMessageBox::Icon icon
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
     for (QMessageBox::StandardButton b : buttons) box.addButton(b);
     if (!buttons.empty()) box.setDefaultButton(buttons.front());
+    NameInJapanese(box);
     AnswerRequired answerRequired;
     if (Has(buttons, QMessageBox::No) && !Has(buttons, QMessageBox::Cancel)) {
         box.installEventFilter(&answerRequired);

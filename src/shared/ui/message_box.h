@@ -1,6 +1,6 @@
 // message_box.h: the one way both programs show a message box: the buttons
-// in order with the first as default, and a question that only its buttons
-// can answer.
+// in order with the first as default and named in Japanese, and a question
+// that only its buttons can answer.
 #pragma once
 
 #include <QMessageBox>
