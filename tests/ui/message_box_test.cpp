@@ -1,6 +1,7 @@
 // message_box_test.cpp: the message boxes of both programs on real Qt
 // boxes: Esc and the close box never answer a Yes/No question, and mean
-// Cancel where there is one; the buttons are named in Japanese.
+// Cancel where there is one; the buttons are named in Japanese; a message
+// without a window shown is centred on the screen.
 #include "shared/ui/message_box.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 #include "shared/ui/form_support.h"
+#include "shared/ui/host_window.h"
 #include "shared/ui/qt_host.h"
 #include "support/ui_support.h"
 
@@ -132,6 +135,39 @@ TEST(MessageBoxTest, WithoutQtsTranslationsTheBoxesNameTheirButtonsThemselves) {
     const QStringList ok =
         ButtonTextsOfNextDialog([&] { host.MessageBox("note", MsgIcon::Information, MsgButtons::Ok, "Qarn"); });
     EXPECT_EQ(ok, QStringList{"OK"});
+}
+
+// A program's window before it is shown, as at a start-up error.
+struct HiddenWindow : HostWindow {
+    QWidget* PictureWidget(Picture) override { return nullptr; }
+    QWidget* BoxOwner() override { return &window; }
+    QWidget window;
+};
+
+TEST(MessageBoxTest, AMessageWithoutAWindowShownIsCentredOnTheScreen) {
+    EnsureQtApp();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (bool attached : {false, true}) {
+        SCOPED_TRACE(attached ? "hidden window attached" : "no window");
+        QtHost host;
+        HiddenWindow hidden;
+        hidden.window.setGeometry(0, 0, 640, 480);  // where a new window starts
+        if (attached) host.AttachWindow(&hidden);
+        QRect placed;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            poll.stop();
+            placed = box->frameGeometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(5);
+        host.MessageBox("構成ファイルエラー 901", MsgIcon::Critical, MsgButtons::Ok, "Qarn");
+        // Within a pixel: halves round either way.
+        EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 1) << placed.x();
+        EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 1) << placed.y();
+    }
 }
 
 }  // namespace

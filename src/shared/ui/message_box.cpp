@@ -1,4 +1,5 @@
-// message_box.cpp: building, naming, guarding and running the message boxes.
+// message_box.cpp: building, naming, placing, guarding and running the
+// message boxes.
 #include "shared/ui/message_box.h"
 
 #include <QCloseEvent>
@@ -62,7 +63,11 @@ QMessageBox::StandardButton RunMessageBox(QWidget* owner, QMessageBox::Icon icon
                                           const QString& text,
                                           const std::vector<QMessageBox::StandardButton>& buttons,
                                           QObject* keys) {
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
+    // Qt centres a box over its parent, even over a window not yet shown
+    // (a start-up error's): such a box has no parent, and Qt centres it on
+    // the screen's free area instead.
+    QWidget* parent = owner != nullptr && owner->isVisible() ? owner : nullptr;
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     for (QMessageBox::StandardButton b : buttons) box.addButton(b);
     if (!buttons.empty()) box.setDefaultButton(buttons.front());
     NameInJapanese(box);
