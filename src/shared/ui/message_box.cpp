@@ -4,7 +4,9 @@
 
 #include <QCloseEvent>
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace qarn {
@@ -53,6 +55,26 @@ void NameInJapanese(QMessageBox& box) {
     }
 }
 
+// A box that no shown window owns (a start-up error's) goes to the middle
+// of the primary screen's free area once it has its size. Qt alone would
+// centre it over its hidden owner, in a corner, or allow for a frame it
+// guesses on the screen under the pointer.
+class PlacedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (parentWidget() != nullptr || screen == nullptr) return;
+        const QRect area = screen->availableGeometry();
+        // The frame as far as it is known yet: move() places its corner.
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+};
+
 bool Has(const std::vector<QMessageBox::StandardButton>& buttons, QMessageBox::StandardButton b) {
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
 }
@@ -63,11 +85,8 @@ QMessageBox::StandardButton RunMessageBox(QWidget* owner, QMessageBox::Icon icon
                                           const QString& text,
                                           const std::vector<QMessageBox::StandardButton>& buttons,
                                           QObject* keys) {
-    // Qt centres a box over its parent, even over a window not yet shown
-    // (a start-up error's): such a box has no parent, and Qt centres it on
-    // the screen's free area instead.
     QWidget* parent = owner != nullptr && owner->isVisible() ? owner : nullptr;
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    PlacedBox box(icon, caption, text, QMessageBox::NoButton, parent);
     for (QMessageBox::StandardButton b : buttons) box.addButton(b);
     if (!buttons.empty()) box.setDefaultButton(buttons.front());
     NameInJapanese(box);
