@@ -208,8 +208,10 @@ TEST_F(WindowTest, TheSystemsCloseRequestEndsTheGameFromItsLoop) {
     Start();
     SystemCloseRequests router([this] { program->Window().close(); });
     std::raise(SIGTERM);
-    EXPECT_THROW(
-        for (int i = 0; i < 100; ++i) program->LoopPass(50), ProcessExited);
+    const auto serve = [this] {
+        for (int i = 0; i < 100; ++i) program->LoopPass(50);
+    };
+    EXPECT_THROW(serve(), ProcessExited);
     EXPECT_FALSE(G().files.GameFileOpen());
 }
 

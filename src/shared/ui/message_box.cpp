@@ -2,7 +2,6 @@
 // message boxes.
 #include "shared/ui/message_box.h"
 
-#include <QCloseEvent>
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
