@@ -2,7 +2,7 @@
 # Installs everything Qarn needs to build, run and test on Debian 12. Safe to run again.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-      qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-image-formats-plugins
+      qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
       libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
       xvfb xdotool imagemagick)
 missing=()

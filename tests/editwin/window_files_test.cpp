@@ -1,9 +1,12 @@
 // window_files_test.cpp: the File menu through the window: open, save, save
-// as, close and exit, with each answer of the save prompt, and the caption
-// after each step.
+// as, close and exit (at the system's request too), with each answer of the
+// save prompt, and the caption after each step.
+#include <csignal>
+
 #include "editwin_fixture.h"
 #include "platform/utf8_path.h"
 #include "shared/records.h"
+#include "shared/ui/system_close.h"
 
 namespace qarn::test {
 namespace {
@@ -111,6 +114,24 @@ TEST_F(EditWindowTest, CloseBoxCancelledKeepsTheWindowOpen) {
     EXPECT_FALSE(win->close());
     EXPECT_TRUE(win->isVisible());
     EXPECT_EQ(host.messages, std::vector<std::string>{kPrompt});
+}
+
+// SIGTERM (a shutdown, say) asks as the close box does, from the event
+// loop; cancelled, the editor goes on with its changes.
+TEST_F(EditWindowTest, TheSystemsCloseRequestAsksBeforeEnding) {
+    Start(CopyGames("a.QGM"));
+    win->show();
+    Edit("edited");
+    win->Run(&Editor::NextGame);
+    host.answers = {MsgResult::Cancel};
+    SystemCloseRequests router([this] { win->close(); });
+    std::raise(SIGTERM);
+    for (int i = 0; i < 100 && host.messages.empty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_EQ(host.messages, std::vector<std::string>{kPrompt});
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_TRUE(win->Model().FileChanged);
 }
 
 TEST_F(EditWindowTest, ExitWithNothingWrittenAsksNothing) {

@@ -1,5 +1,6 @@
 // window_test.cpp: the real window on the program folder's data: start-up,
-// the Start item, keys and mouse reaching the engine, the exit routine.
+// the Start item, keys and mouse reaching the engine, the exit routine (at
+// the system's request too).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,12 +9,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <csignal>
 #include <ctime>
 
 #include "game/engine/board.h"
 #include "game/engine/game.h"
 #include "game/shell/main_window.h"
 #include "game/shell/program.h"
+#include "shared/ui/system_close.h"
 #include "support/quick_host.h"
 #include "support/shell_fixture.h"
 
@@ -197,6 +200,19 @@ TEST_F(WindowTest, TestRunPlaysTheEditorsFileAndDeletesItAtExit) {
     EXPECT_THROW(G().shell.ExitProgram(""), ProcessExited);
     EXPECT_FALSE(G().files.GameFileOpen());
     EXPECT_FALSE(std::filesystem::exists(dir / "$$TEMP$$.QG$"));
+}
+
+// The game's own loop serves the system's close request (SIGTERM here),
+// which ends the game through its exit routine as the close box does.
+TEST_F(WindowTest, TheSystemsCloseRequestEndsTheGameFromItsLoop) {
+    Start();
+    SystemCloseRequests router([this] { program->Window().close(); });
+    std::raise(SIGTERM);
+    const auto serve = [this] {
+        for (int i = 0; i < 100; ++i) program->LoopPass(50);
+    };
+    EXPECT_THROW(serve(), ProcessExited);
+    EXPECT_FALSE(G().files.GameFileOpen());
 }
 
 TEST_F(WindowTest, DeveloperModeKeepsTheTestFile) {

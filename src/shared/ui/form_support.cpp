@@ -1,9 +1,15 @@
-// form_support.cpp: fonts, title, message boxes and frames of the dialogs.
+// form_support.cpp: fonts, Qt's texts, title, message boxes and frames of
+// the dialogs.
 #include "shared/ui/form_support.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
+#include <vector>
+
+#include "shared/ui/message_box.h"
 
 namespace qarn {
 
@@ -15,6 +21,15 @@ void UseProgramFont() {
     QFont font = QApplication::font();
     font.setFamilies({font.family(), QStringLiteral("IPAGothic")});
     QApplication::setFont(font);
+}
+
+bool UseJapaneseQtTexts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 QFont GothicFont(double points) {
@@ -34,12 +49,12 @@ QString ProgramTitle() { return QGuiApplication::applicationDisplayName(); }
 
 QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, ProgramTitle(), text, buttons, owner);
     // OK, the first button of every set the dialogs use, is the default.
-    if (buttons.testFlag(QMessageBox::Ok)) box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    return clicked != nullptr ? box.standardButton(clicked) : QMessageBox::Cancel;
+    std::vector<QMessageBox::StandardButton> set;
+    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        if (buttons.testFlag(b)) set.push_back(b);
+    }
+    return RunMessageBox(owner, icon, ProgramTitle(), text, set);
 }
 
 void FixDialogFrame(QWidget* dialog, int width, int height) {

@@ -1,6 +1,6 @@
 // form_support.h: what the shared dialogs have in common: the design's
-// fonts, the program's title for message boxes, centring on the screen and
-// the fixed dialog frame.
+// fonts, Qt's texts in Japanese, the program's title for message boxes,
+// centring on the screen and the fixed dialog frame.
 #pragma once
 
 #include <QFont>
@@ -23,14 +23,19 @@ QFont GothicFont(double points);
 // Both programs' texts: the platform's default face, with IPAGothic behind it
 // for the Japanese characters the default face lacks. Set once at start-up.
 void UseProgramFont();
+// Qt's own texts (the buttons of message boxes, input boxes and standard
+// dialogs) in Japanese, from Qt's installed translations. Set once at
+// start-up; false when the translations are not installed, and then the
+// message boxes name their buttons themselves.
+bool UseJapaneseQtTexts();
 // The "System" font of the design: the platform's default face.
 QFont SystemFont(double points);
 
 // The caption of the dialogs' message boxes: the program's name.
 QString ProgramTitle();
 
-// A modal message box over `owner` with the dialogs' caption; returns the
-// button the user pressed (Cancel when the box was closed otherwise).
+// A modal message box over `owner` with the dialogs' caption and the
+// buttons OK, or OK and Cancel; returns the button that answered it.
 QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons);
 

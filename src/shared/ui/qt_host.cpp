@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "shared/ui/help_link.h"
 #include "shared/ui/host_window.h"
+#include "shared/ui/message_box.h"
 #include "shared/ui/sound_output.h"
 
 namespace qarn {
@@ -130,15 +130,8 @@ MsgResult QtHost::RunBox(std::string_view text, MsgIcon icon, MsgButtons buttons
                          std::string_view caption, int helpTopic) {
     QWidget* owner = window_ != nullptr ? window_->BoxOwner() : nullptr;
     HelpKey helpKey(help_, helpTopic);
-    QMessageBox box(IconOf(icon), Utf8(caption), Utf8(text), QMessageBox::NoButton, owner);
-    const auto set = ButtonsOf(buttons);
-    for (QMessageBox::StandardButton b : set) box.addButton(b);
-    box.setDefaultButton(set.front());
-    if (helpTopic != kNoHelpTopic) box.installEventFilter(&helpKey);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    if (clicked == nullptr) return ResultOf(set.size() == 1 ? set.front() : QMessageBox::Cancel);
-    return ResultOf(box.standardButton(clicked));
+    return ResultOf(RunMessageBox(owner, IconOf(icon), Utf8(caption), Utf8(text), ButtonsOf(buttons),
+                                  helpTopic != kNoHelpTopic ? &helpKey : nullptr));
 }
 
 void QtHost::ExitProcess(int code) {
