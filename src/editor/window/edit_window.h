@@ -84,7 +84,7 @@ public:
     std::optional<std::string> InputText(std::string_view prompt, std::string_view title,
                                          std::string_view text) override;
     bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) override;
-    bool LockWorkFile(const std::filesystem::path& workFile) override;
+    std::error_code LockWorkFile(const std::filesystem::path& workFile) override;
     void UnlockWorkFile() override;
     void CloseHelp() override;
 

@@ -47,10 +47,10 @@ bool EditWindow::StartProgram(const std::filesystem::path& program, const std::v
 
 // The lock is a file of its own beside the working copy; the system gives it
 // up with the editor that held it, so one left by a crash is free again.
-bool EditWindow::LockWorkFile(const std::filesystem::path& workFile) {
+std::error_code EditWindow::LockWorkFile(const std::filesystem::path& workFile) {
     std::filesystem::path lockFile = workFile;
     lockFile += ".lock";
-    return !lock_.TryLock(lockFile);
+    return lock_.TryLock(lockFile);
 }
 
 void EditWindow::UnlockWorkFile() { lock_.Unlock(); }
