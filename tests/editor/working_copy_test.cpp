@@ -63,6 +63,29 @@ TEST_F(WorkingCopy, CommandLineNamesTheFileWithOrWithoutQuotes) {
     }
 }
 
+// A name relative to the current folder becomes the full, clean path, as a
+// file chosen in the chooser is: in the caption and wherever it is saved.
+TEST_F(WorkingCopy, ARelativeCommandLineNameBecomesTheFullPath) {
+    const std::string full = PutGames("t1.QGM", {10});
+    fs::create_directory(dir / "sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir / "sub");
+    for (const char* line : {"../t1.QGM", "\"./../t1.QGM\""}) {
+        SCOPED_TRACE(line);
+        ed = std::make_unique<Editor>(host, ui, dir.path);
+        FillTwoSizes(ed->cfg);
+        FillSmallCatalogue(*ed->cat);
+        ed->MinRows = kSmallMinRows;
+        ui.UnlockWorkFile();
+        Start(line);
+        EXPECT_EQ(ed->FileName, full);
+        EXPECT_EQ(ed->Caption, "QarnEdit - " + full + " ( 1 )");
+        ed->CloseWorkFile();
+    }
+    fs::current_path(before);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(WorkingCopy, ACommandLineFileThatIsNoGameFileIsToldAndStartsUntitled) {
     dir.Write("short.QGM", std::string(100, 'x'));
     Start((dir / "short.QGM").string());

@@ -86,7 +86,8 @@ void Editor::OpenCommandFile(std::string_view commandLine) {
     std::string_view path = commandLine;
     if (!path.empty() && path.front() == '"') path.remove_prefix(1);
     if (!path.empty() && path.back() == '"') path.remove_suffix(1);
-    const std::string name(path);
+    // Named in full from here on, as a file chosen in the chooser is.
+    const std::string name = path.empty() ? "" : Utf8FromPath(FullPath(PathFromUtf8(path)));
     SetFileName(!name.empty() && CopyIn(name, true) ? name : "");
     OpenWorkFile(1, false);
 }
