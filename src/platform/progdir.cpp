@@ -60,11 +60,13 @@ bool IsSeparator(fs::path::value_type c) {
 
 }  // namespace
 
-void RememberProgramPath(const fs::path& argv0) {
+fs::path FullPath(const fs::path& path) {
     std::error_code ec;
-    fs::path p = fs::absolute(argv0, ec);
-    RememberedPath() = ec ? argv0 : p.lexically_normal();
+    const fs::path full = fs::absolute(path, ec);
+    return ec ? path : full.lexically_normal();
 }
+
+void RememberProgramPath(const fs::path& argv0) { RememberedPath() = FullPath(argv0); }
 
 fs::path ProgramFolder() { return Executable().parent_path(); }
 

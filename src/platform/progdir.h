@@ -14,6 +14,10 @@ namespace qarn {
 // taken against the current folder at the time of the call.
 void RememberProgramPath(const std::filesystem::path& argv0);
 
+// A path taken against the current folder and cleaned of "." and "..";
+// as given when the current folder cannot be known.
+std::filesystem::path FullPath(const std::filesystem::path& path);
+
 // The folder of the running executable.
 std::filesystem::path ProgramFolder();
 // The executable's file name without its extension ("Qarn", "QarnEdit").

@@ -66,6 +66,29 @@ TEST_F(WorkingCopy, CommandLineNamesTheFileWithOrWithoutQuotes) {
     }
 }
 
+// A name relative to the current folder becomes the full, clean path, as a
+// file chosen in the chooser is: in the caption and wherever it is saved.
+TEST_F(WorkingCopy, ARelativeCommandLineNameBecomesTheFullPath) {
+    const std::string full = PutGames("t1.QGM", {10});
+    fs::create_directory(dir / "sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir / "sub");
+    for (const char* line : {"../t1.QGM", "\"./../t1.QGM\""}) {
+        SCOPED_TRACE(line);
+        ed = std::make_unique<Editor>(host, ui, dir.path);
+        FillTwoSizes(ed->cfg);
+        FillSmallCatalogue(*ed->cat);
+        ed->MinRows = kSmallMinRows;
+        ui.UnlockWorkFile();
+        Start(line);
+        EXPECT_EQ(ed->FileName, full);
+        EXPECT_EQ(ed->Caption, "QarnEdit - " + full + " ( 1 )");
+        ed->CloseWorkFile();
+    }
+    fs::current_path(before);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(WorkingCopy, ACommandLineFileThatIsNoGameFileIsToldAndStartsUntitled) {
     dir.Write("short.QGM", std::string(100, 'x'));
     Start((dir / "short.QGM").string());
@@ -384,6 +407,41 @@ TEST_F(WorkingCopy, TwoEditorsInOneFolderKeepTheirOwnWorkingCopies) {
     Editor c(host, uiC, dir.path);
     c.InitEditor();
     EXPECT_EQ(c.WorkFileName, dir / "$$WORK1$.QG$");
+}
+
+// Only ten running editors give the "already running" message; a lock or a
+// working copy that cannot be made is told as what it is, with the folder
+// and the system's reason.
+TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason) {
+    struct Case {
+        const char* what;
+        std::error_code lockFailure;
+        bool folderInTheWay;  // a folder named as the working copy
+        std::error_code reason;
+        const char* text;
+    };
+    const std::error_code denied = std::make_error_code(std::errc::permission_denied);
+    const Case cases[] = {
+        {"lock", denied, false, denied, "作業ファイル $$WORK$$.QG$ のロックを作れません"},
+        {"copy", {}, true, std::make_error_code(std::errc::is_a_directory), "作業ファイル $$WORK$$.QG$ を作れません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        if (c.folderInTheWay) fs::create_directory(folder / "$$WORK$$.QG$");
+        FakeEditorUi failing;
+        failing.lockFailure = c.lockFailure;
+        FakeHost told;
+        Editor e(told, failing, folder.path);
+        EXPECT_THROW(e.InitEditor(), ProcessExited);
+        ASSERT_EQ(told.messages.size(), 1u);
+        const std::string& text = told.messages[0].text;
+        EXPECT_THAT(text, HasSubstr(c.text));
+        EXPECT_THAT(text, HasSubstr(folder.path.native()));
+        EXPECT_THAT(text, HasSubstr(c.reason.message()));
+        EXPECT_THAT(text, Not(HasSubstr("動いています")));
+        EXPECT_EQ(told.messages[0].icon, MsgIcon::Critical);
+    }
 }
 
 TEST_F(WorkingCopy, AnEditorBeyondTheLastWorkingCopyIsToldAndEnds) {

@@ -52,6 +52,15 @@ TEST_F(EditWindowTest, SecondEditorInOneFolderGetsItsOwnWorkingCopy) {
 namespace qarn::test {
 namespace {
 
+// A folder where the lock file should be: the lock cannot be made, whoever
+// runs the test, and the editor says so instead of "already running".
+TEST_F(EditWindowTest, ALockThatCannotBeMadeIsToldAsSuch) {
+    std::filesystem::create_directory(dir / "$$WORK$$.QG$.lock");
+    EXPECT_THROW(Start(), ProcessExited);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find("のロックを作れません"), std::string::npos) << host.messages[0];
+}
+
 TEST_F(EditWindowTest, BadConfigurationIsReportedAndEndsWithoutQuestion) {
     dir.Write("QARN.CFG", std::string_view("not a configuration\r\n"));
     EXPECT_THROW(Start(), ProcessExited);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/model/editor_ui.h"
+#include "platform/exclusive_lock.h"
 
 namespace qarn::test {
 
@@ -45,10 +46,11 @@ public:
         return startWorks;
     }
 
-    bool LockWorkFile(const std::filesystem::path& workFile) override {
-        if (!locks_->held.insert(workFile).second) return false;
+    std::error_code LockWorkFile(const std::filesystem::path& workFile) override {
+        if (lockFailure) return lockFailure;
+        if (!locks_->held.insert(workFile).second) return kLockHeldElsewhere;
         lockedFile = workFile;
-        return true;
+        return {};
     }
     void UnlockWorkFile() override {
         locks_->held.erase(lockedFile);
@@ -72,6 +74,7 @@ public:
     std::vector<Input> inputs;
     std::vector<Start> starts;
     std::filesystem::path lockedFile;
+    std::error_code lockFailure;  // set: no lock file can be made
     int helpClosed = 0;
 
 private:

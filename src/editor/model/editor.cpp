@@ -3,11 +3,14 @@
 #include "editor/model/editor.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include "editor/model/open_check.h"
 #include "editor/model/work_names.h"
+#include "platform/open_file.h"
 #include "platform/progdir.h"
 #include "platform/replace_file.h"
 #include "platform/utf8_path.h"
@@ -15,6 +18,19 @@
 namespace qarn {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Makes a file that is missing and leaves one that is there as it is; the
+// system's reason when it cannot.
+std::error_code MakeFile(const fs::path& file) {
+    std::FILE* made = OpenFile(file, "ab");
+    if (made == nullptr) return {errno, std::generic_category()};
+    std::fclose(made);
+    return {};
+}
+
+}  // namespace
 
 Editor::Editor(Host& host, EditorUi& ui, fs::path programFolder)
     : cat(std::make_unique<Catalogues>()),
@@ -41,8 +57,13 @@ void Editor::InitEditor() {
     WorkFileName.clear();
     for (int n = 0; n < kWorkCopies && WorkFileName.empty(); ++n) {
         const fs::path candidate = InFolder(folder_, WorkFileNameOf(n));
-        if (ui_.LockWorkFile(candidate)) WorkFileName = candidate;
+        const std::error_code locked = ui_.LockWorkFile(candidate);
+        if (locked == kLockHeldElsewhere) continue;
+        if (locked) WorkCopyFailure(candidate, "のロック", locked);
+        if (const std::error_code made = MakeFile(candidate)) WorkCopyFailure(candidate, "", made);
+        WorkFileName = candidate;
     }
+    // Only editors running in every slot bring this message.
     if (WorkFileName.empty()) {
         host_.MessageBox("このフォルダーでは QarnEdit がすでに " + std::to_string(kWorkCopies) +
                              " 個動いています。\r\nどれかを終わらせてから起動してください。",
@@ -51,13 +72,22 @@ void Editor::InitEditor() {
     }
 }
 
+void Editor::WorkCopyFailure(const fs::path& workFile, std::string_view part, std::error_code reason) {
+    host_.MessageBox("このフォルダーに作業ファイル " + Utf8FromPath(workFile.filename()) + " " + std::string(part) +
+                         "を作れません。\r\n" + Utf8FromPath(folder_) + "\r\n" + reason.message(),
+                     MsgIcon::Critical, MsgButtons::Ok, kEditorCaption);
+    host_.ExitProcess(1);
+    std::abort();  // not reached: ExitProcess never returns
+}
+
 void Editor::OpenCommandFile(std::string_view commandLine) {
     // Whatever an earlier run of this editor left behind is discarded.
     KillWorkFile();
     std::string_view path = commandLine;
     if (!path.empty() && path.front() == '"') path.remove_prefix(1);
     if (!path.empty() && path.back() == '"') path.remove_suffix(1);
-    const std::string name(path);
+    // Named in full from here on, as a file chosen in the chooser is.
+    const std::string name = path.empty() ? "" : Utf8FromPath(FullPath(PathFromUtf8(path)));
     SetFileName(!name.empty() && CopyIn(name, true) ? name : "");
     OpenWorkFile(1, false);
 }

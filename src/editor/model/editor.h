@@ -116,6 +116,10 @@ public:
     bool GameStored = false;   // its record is in the working copy
 
 private:
+    // A working copy (part "": the file; "のロック": its lock) that cannot be
+    // made: told with the folder and the system's reason; the editor ends.
+    [[noreturn]] void WorkCopyFailure(const std::filesystem::path& workFile, std::string_view part,
+                                      std::error_code reason);
     GameCheck Check();
     bool CopyOut(const std::string& destination);
     bool CopyIn(const std::string& source, bool quietWhenMissing);

@@ -12,7 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "platform/exclusive_lock.h"  // kLockHeldElsewhere
 
 namespace qarn {
 
@@ -45,10 +48,11 @@ public:
     // shell; false when it could not be started.
     virtual bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) = 0;
 
-    // Takes the lock on a working copy for this editor; false while another
-    // running editor holds it. A lock left by an editor that no longer runs
-    // is taken over.
-    virtual bool LockWorkFile(const std::filesystem::path& workFile) = 0;
+    // Takes the lock on a working copy for this editor: an empty code when
+    // taken, kLockHeldElsewhere while another running editor holds it, else
+    // the system's reason the lock could not be made. A lock left by an
+    // editor that no longer runs is taken over.
+    virtual std::error_code LockWorkFile(const std::filesystem::path& workFile) = 0;
     // Gives the lock up again (the working copy is gone).
     virtual void UnlockWorkFile() = 0;
 

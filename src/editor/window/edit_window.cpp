@@ -12,9 +12,11 @@
 #include "editor/window/board_picture.h"
 #include "editor/window/palette.h"
 #include "platform/progdir.h"
+#include "platform/start_up.h"
 #include "shared/ui/figure_loader.h"
 #include "shared/ui/help_window.h"
 #include "shared/ui/picture_view.h"
+#include "shared/ui/qt_file_name.h"
 #include "shared/ui/program_icons.h"
 #include "shared/ui/qt_host.h"
 
@@ -77,7 +79,7 @@ EditWindow::EditWindow(QtHost& host, const std::filesystem::path& programFolder,
 
     // The help page is named after the program file, like its other files.
     const std::string helpFile = programStem + ".html";
-    help_ = new HelpWindow(QString::fromStdString(InFolder(folder_, helpFile).string()), this);
+    help_ = new HelpWindow(QtFileName(InFolder(folder_, helpFile)), this);
     host_.AttachWindow(this);
     host_.AttachHelp(help_);
     BuildMenus();
@@ -86,6 +88,10 @@ EditWindow::EditWindow(QtHost& host, const std::filesystem::path& programFolder,
 EditWindow::~EditWindow() { host_.AttachWindow(nullptr); }
 
 void EditWindow::StartUp(const std::string& commandLine) {
+    GuardStartUp(host_, kEditorCaption, [&] { RunStartUp(commandLine); });
+}
+
+void EditWindow::RunStartUp(const std::string& commandLine) {
     editor_.LoadData();
     LoadPictures();
     view_.SetZoom(1);

@@ -4,7 +4,6 @@
 // help window).
 #pragma once
 
-#include <QLockFile>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "editor/model/selection.h"
 #include "editor/window/board_view.h"
 #include "editor/window/qt_labels.h"
+#include "platform/exclusive_lock.h"
 #include "shared/figure.h"
 #include "shared/ui/host_window.h"
 
@@ -84,7 +84,7 @@ public:
     std::optional<std::string> InputText(std::string_view prompt, std::string_view title,
                                          std::string_view text) override;
     bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) override;
-    bool LockWorkFile(const std::filesystem::path& workFile) override;
+    std::error_code LockWorkFile(const std::filesystem::path& workFile) override;
     void UnlockWorkFile() override;
     void CloseHelp() override;
 
@@ -96,6 +96,8 @@ protected:
     virtual void RunDrag(const QPixmap& picture, QPoint hotSpot);
 
 private:
+    // The start-up's steps, in order; StartUp runs them guarded.
+    void RunStartUp(const std::string& commandLine);
     void BuildMenus();
     QMenu* AddMenu(const char* title);
     QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (Editor::*command)(),
@@ -136,7 +138,7 @@ private:
     QScrollBar* horz_ = nullptr;
     QScrollBar* vert_ = nullptr;
     std::array<QAction*, kZoomLevels + 1> sizeItems_{};
-    std::unique_ptr<QLockFile> lock_;
+    ExclusiveLock lock_;
 
     Selection sel_;
     BoxClipboard clip_;

@@ -6,8 +6,8 @@
 #include <QProcess>
 
 #include "editor/window/edit_window.h"
-#include "platform/utf8_path.h"
 #include "shared/ui/help_window.h"
+#include "shared/ui/qt_file_name.h"
 #include "shared/ui/sel_file.h"
 
 namespace qarn {
@@ -42,21 +42,18 @@ std::optional<std::string> EditWindow::InputText(std::string_view prompt, std::s
 bool EditWindow::StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) {
     QStringList arguments;
     for (const std::string& a : args) arguments << Q(a);
-    const QString path = Q(Utf8FromPath(program));
-    return QProcess::startDetached(path, arguments, Q(Utf8FromPath(folder_)));
+    return QProcess::startDetached(QtFileName(program), arguments, QtFileName(folder_));
 }
 
-// The lock is a file of its own beside the working copy; one whose editor
-// no longer runs is taken over.
-bool EditWindow::LockWorkFile(const std::filesystem::path& workFile) {
-    auto lock = std::make_unique<QLockFile>(Q(Utf8FromPath(workFile) + ".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
-    lock_ = std::move(lock);
-    return true;
+// The lock is a file of its own beside the working copy; the system gives it
+// up with the editor that held it, so one left by a crash is free again.
+std::error_code EditWindow::LockWorkFile(const std::filesystem::path& workFile) {
+    std::filesystem::path lockFile = workFile;
+    lockFile += ".lock";
+    return lock_.TryLock(lockFile);
 }
 
-void EditWindow::UnlockWorkFile() { lock_.reset(); }
+void EditWindow::UnlockWorkFile() { lock_.Unlock(); }
 
 void EditWindow::CloseHelp() { help_->HelpQuit(); }
 

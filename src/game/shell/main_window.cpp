@@ -23,6 +23,7 @@
 #include "game/shell/settings.h"
 #include "shared/ui/picture_view.h"
 #include "shared/ui/program_icons.h"
+#include "shared/ui/qt_file_name.h"
 #include "shared/ui/sel_file.h"
 
 namespace qarn {
@@ -177,7 +178,7 @@ void GameWindow::EditGameFiles() {
     const std::string editor = Utf8Of(EditorPath(files_));
     // Asked before the game ends, so a missing editor does not cost the
     // player the game as well.
-    const QFileInfo program(QString::fromStdString(editor));
+    const QFileInfo program(QtFileName(EditorPath(files_)));
     if (!program.isFile() || !program.isExecutable()) {
         g_.host.MessageBox(editor + "\r\n" + kEditorStartFailure, MsgIcon::Exclamation,
                            MsgButtons::Ok, "Qarn");

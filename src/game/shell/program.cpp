@@ -11,8 +11,10 @@
 #include "game/shell/main_window.h"
 #include "game/shell/qt_shell.h"
 #include "platform/progdir.h"
+#include "platform/start_up.h"
 #include "shared/ui/figure_loader.h"
 #include "shared/ui/help_window.h"
+#include "shared/ui/qt_file_name.h"
 #include "shared/ui/qt_host.h"
 
 namespace qarn {
@@ -52,6 +54,10 @@ GameProgram::~GameProgram() {
 }
 
 void GameProgram::StartUp() {
+    GuardStartUp(host_, kCaption, [this] { RunStartUp(); });
+}
+
+void GameProgram::RunStartUp() {
     Game& g = *g_;
     const int16_t device = SoundBank::DeviceFlag();
     InitProgramState(g, files_, files_.ProgramDir, files_.Stem, device);
@@ -77,7 +83,7 @@ void GameProgram::StartUp() {
 
 void GameProgram::AttachHelp() {
     // The help file's name is known from the program state on.
-    help_ = new HelpWindow(QString::fromStdU16String(files_.HelpFileName.u16string()), window_.get());
+    help_ = new HelpWindow(QtFileName(files_.HelpFileName), window_.get());
     host_.AttachHelp(help_);
     shell_->AttachHelp(help_);
     window_->AttachHelp(*help_);

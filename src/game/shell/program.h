@@ -46,6 +46,8 @@ public:
     bool TestMode() const { return testMode_; }
 
 private:
+    // The start-up's steps, in order; StartUp runs them guarded.
+    void RunStartUp();
     // Start-up step 3: the game file named by the command line or the options.
     std::string ChooseGameFile();
     // The help viewer, reached by the Help menu, F1 in a box and the exit.

@@ -16,7 +16,9 @@
 #include "game/shell/score_dialog.h"
 #include "game/shell/settings.h"
 #include "platform/progdir.h"
+#include "platform/utf8_path.h"
 #include "shared/ui/help_link.h"
+#include "shared/ui/qt_file_name.h"
 
 namespace qarn {
 
@@ -48,7 +50,7 @@ void QtShell::ExitProgram(const std::string& command) {
     }
     if (help_ != nullptr) help_->HelpQuit();
     // Started directly with its own path and no arguments: never a shell.
-    if (!command.empty() && !QProcess::startDetached(QString::fromStdString(command), {})) {
+    if (!command.empty() && !QProcess::startDetached(QtFileName(PathFromUtf8(command)), {})) {
         // The callers check the program first; this is the rare start that
         // fails all the same, and the player should know why nothing came.
         g_->host.MessageBox(command + "\r\n" + kEditorStartFailure, MsgIcon::Exclamation,

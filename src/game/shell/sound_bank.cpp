@@ -5,6 +5,8 @@
 #include <QMediaDevices>
 #include <QUrl>
 
+#include "shared/ui/qt_file_name.h"
+
 namespace qarn {
 
 int16_t SoundBank::DeviceFlag() { return QMediaDevices::audioOutputs().isEmpty() ? 0 : -1; }
@@ -12,9 +14,7 @@ int16_t SoundBank::DeviceFlag() { return QMediaDevices::audioOutputs().isEmpty()
 void SoundBank::Load(const std::array<std::filesystem::path, 5>& files) {
     for (size_t i = 0; i < files.size(); ++i) {
         effects_[i] = std::make_unique<QSoundEffect>();
-        const std::u8string name = files[i].u8string();
-        effects_[i]->setSource(QUrl::fromLocalFile(
-            QString::fromUtf8(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()))));
+        effects_[i]->setSource(QUrl::fromLocalFile(QtFileName(files[i])));
     }
 }
 

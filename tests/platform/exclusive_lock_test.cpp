@@ -1,0 +1,54 @@
+// exclusive_lock_test.cpp: one holder at a time, the lock free again after
+// its holder lets go, and the system's reason when no lock file can be made.
+#include "platform/exclusive_lock.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/temp_folder.h"
+
+namespace qarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two objects are two open files, which the system locks against each other
+// as it does two processes.
+TEST(ExclusiveLock, OneHolderAtATimeAndFreeAgainAfterUnlock) {
+    TempFolder dir;
+    // 0xFF never occurs in UTF-8: the name is used as the system's bytes.
+    for (const fs::path& folder : {dir.path, dir.path / "odd\xFF"}) {
+        SCOPED_TRACE(folder.native());
+        fs::create_directories(folder);
+        const fs::path file = folder / "$$WORK$$.QG$.lock";
+        ExclusiveLock first, second;
+        EXPECT_FALSE(first.TryLock(file));
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_EQ(second.TryLock(file), kLockHeldElsewhere);
+        first.Unlock();
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(second.TryLock(file));
+        EXPECT_EQ(first.TryLock(file), kLockHeldElsewhere);
+    }
+}
+
+TEST(ExclusiveLock, AHolderThatEndsLeavesTheLockFree) {
+    TempFolder dir;
+    const fs::path file = dir / "x.lock";
+    {
+        ExclusiveLock gone;
+        ASSERT_FALSE(gone.TryLock(file));
+    }
+    ExclusiveLock next;
+    EXPECT_FALSE(next.TryLock(file));
+}
+
+TEST(ExclusiveLock, AFileThatCannotBeMadeGivesTheSystemsReason) {
+    TempFolder dir;
+    dir.Write("plain", "x");
+    ExclusiveLock lock;
+    EXPECT_EQ(lock.TryLock(dir / "plain" / "x.lock"), std::errc::not_a_directory);
+    EXPECT_EQ(lock.TryLock(dir / "none" / "x.lock"), std::errc::no_such_file_or_directory);
+}
+
+}  // namespace
+}  // namespace qarn::test
