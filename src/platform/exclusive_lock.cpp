@@ -12,6 +12,12 @@ namespace qarn {
 
 namespace {
 
+// A holder removes the lock file when it lets go, so a process may lock a
+// file that is no longer there; it then tries again on the new one. The
+// bound only keeps a folder that keeps changing from holding a caller up
+// for ever.
+constexpr int kAttempts = 100;
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // True when fd is still the file of that name: a holder that gave the lock
@@ -23,18 +29,29 @@ bool StillNamed(int fd, const std::filesystem::path& file) {
            held.st_ino == named.st_ino;
 }
 
+std::error_code Flock(int fd, bool wait) {
+    while (::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR && wait) continue;
+        if (errno == EWOULDBLOCK) return kLockHeldElsewhere;
+        return LastError();
+    }
+    return {};
+}
+
 }  // namespace
 
-std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
+std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) { return Take(file, false); }
+
+std::error_code ExclusiveLock::Lock(const std::filesystem::path& file) { return Take(file, true); }
+
+std::error_code ExclusiveLock::Take(const std::filesystem::path& file, bool wait) {
     Unlock();
-    for (;;) {
-        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) return LastError();
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
+        if (const std::error_code error = Flock(fd, wait)) {
             ::close(fd);
-            if (error == EWOULDBLOCK) return kLockHeldElsewhere;
-            return {error, std::generic_category()};
+            return error;
         }
         if (StillNamed(fd, file)) {
             fd_ = fd;
@@ -43,12 +60,14 @@ std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
         }
         ::close(fd);  // taken over from a holder that just let go: try afresh
     }
+    return kLockHeldElsewhere;
 }
 
 void ExclusiveLock::Unlock() {
     if (fd_ < 0) return;
     // Removed while still held, so no other process can lock this file and
-    // believe it holds the name.
+    // believe it holds the name; a kill before this leaves the file, which
+    // the next holder simply locks and removes.
     ::unlink(file_.c_str());
     ::close(fd_);
     fd_ = -1;

@@ -10,6 +10,9 @@
 
 #include <filesystem>
 
+#include "platform/beside_name.h"
+#include "platform/exclusive_lock.h"
+
 namespace qarn {
 
 constexpr const char* kLockSuffix = ".~qarn-lock";
@@ -20,16 +23,12 @@ public:
     // file cannot be made (a read-only folder, a missing one) nothing is
     // held, and the write goes on as it would without a lock: it fails
     // itself when the file cannot be written.
-    explicit FileLock(const std::filesystem::path& target);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+    explicit FileLock(const std::filesystem::path& target) { lock_.Lock(BesideName(target, kLockSuffix)); }
 
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return lock_.Held(); }
 
 private:
-    std::filesystem::path path_;
-    int fd_ = -1;
+    ExclusiveLock lock_;
 };
 
 }  // namespace qarn
