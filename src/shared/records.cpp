@@ -281,7 +281,7 @@ void RecordFiles::GetGameRec(int16_t n, GameRec& rec) {
     std::array<uint8_t, kGameRecLen> b;
     if (!ReadRecord(game_, n, GameRecCount, GameMissing, b.data(), kGameRecLen)) return;
     DecodeGame(b.data(), rec);
-    if (!HasMagic(rec.GameHdr, "GaV2")) GameMissing = -1;
+    if (!HasMagic(rec.GameHdr, kGameMagic)) GameMissing = -1;
 }
 
 void RecordFiles::PutGameRec(int16_t n, const GameRec& rec) {

@@ -43,6 +43,8 @@ constexpr int kMaxDots = 120;
 constexpr int kBoardCols = 18;
 constexpr int kBoardRows = 13;
 constexpr int kTitleLen = 40;
+// The header of a record that holds a game.
+inline constexpr const char* kGameMagic = "GaV2";
 
 struct CellRec {
     std::array<char, 4> CellHdr{' ', ' ', ' ', ' '};  // "CeV1"

@@ -10,6 +10,7 @@
 #include "game_checks.h"
 #include "game_source.h"
 #include "route.h"
+#include "shared/game_file_rule.h"
 
 namespace qarn {
 namespace {
@@ -158,6 +159,12 @@ TEST(GameFile, HoldsNumberedTitledGames) {
         EXPECT_EQ(built.games[i].GameId, static_cast<int>(i) + 1);
         EXPECT_NE(built.games[i].GameTitle.find_first_not_of(' '), std::string::npos) << i + 1;
     }
+}
+
+// The default file passes the rule that both programs apply to a file a
+// user names, so it can be chosen by name as well.
+TEST(GameFile, PassesTheGameFileRule) {
+    EXPECT_EQ(CheckGameFile(ProgramDir() / "GAME.DAT"), GameFileProblem::None);
 }
 
 TEST(GameFile, EveryGamePassesTheEditorsCheckForEverySize) {

@@ -9,6 +9,7 @@
 
 #include "editor/model/work_names.h"
 #include "editor/support/editor_fixture.h"
+#include "shared/game_file_rule.h"
 
 namespace qarn::test {
 namespace {
@@ -175,6 +176,35 @@ TEST_F(WorkingCopy, SaveAsAsksForTheDestinationAndTitlesTheFile) {
     EXPECT_EQ(ui.choices[1].SelInitName, "");
 }
 
+// The game takes every file the editor saves with a game in it; one saved
+// with none is no game file for the game, but the editor opens it again.
+TEST_F(WorkingCopy, WhatTheEditorSavesWithAGamePassesTheGameFileRule) {
+    Start();
+    const std::string none = (dir / "none.QGM").string();
+    ui.chosen = {none};
+    ed->SaveFileAs();
+    EXPECT_EQ(CheckGameFile(none), GameFileProblem::Empty);
+
+    Edit(5);
+    const std::string saved = (dir / "saved.QGM").string();
+    ui.chosen = {saved};
+    ed->SaveFileAs();
+    EXPECT_EQ(CheckGameFile(saved), GameFileProblem::None);
+    for (int32_t mark : {6, 7}) {
+        ed->NextGame();
+        Edit(mark);
+    }
+    ed->SaveFile();
+    EXPECT_EQ(MarksIn(saved), (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ(CheckGameFile(saved), GameFileProblem::None);
+
+    ui.chosen = {none};
+    ed->OpenFile();
+    EXPECT_EQ(ed->FileName, none);
+    EXPECT_EQ(ed->Caption, "QarnEdit - " + none + " ( 1* )");
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(WorkingCopy, ACancelledSaveChooserKeepsTheChangesUnsaved) {
     Start();
     Edit(5);
@@ -317,6 +347,7 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
     const std::string a = PutGames("a.QGM", {10});
     Start(a);
     dir.Write("short.QGM", std::string(kGameRecLen - 1, 'x'));
+    dir.Write("garbage.QGM", std::string(2 * kGameRecLen, 'x'));
     fs::create_directory(dir / "folder.QGM");
     dir.Write("$$WORK3$.QG$", GameFileBytes({MarkedGame(1, 99)}));
     struct Case {
@@ -325,6 +356,7 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
     };
     const Case cases[] = {
         {(dir / "short.QGM").string(), "バイトの倍数ではありません"},
+        {(dir / "garbage.QGM").string(), "ゲームの記録がひとつもありません"},
         {(dir / "folder.QGM").string(), "ゲームファイルではありません"},
         {(dir / "gone.QGM").string(), "見つかりません"},
         {WorkFile().string(), "作業ファイル"},

@@ -162,6 +162,41 @@ TEST_F(GameFilesWindowTest, CancellingTheChooserChangesNothing) {
     EXPECT_TRUE(G().files.GameFileOpen());
 }
 
+// A file that is no game file would play as a finished series: it is refused
+// with the reason, and the file played before stays, for this run and the next.
+TEST_F(GameFilesWindowTest, AFileThatIsNoGameFileIsRefusedAndTheCurrentOneKept) {
+    const GameRec own = WriteOwnGameFile();
+    Start();
+    CurrentFolder here(dir.Path());
+    OpenThroughChooser(QStringLiteral("Mine.QGM"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"garbage.QGM", std::string(2 * kGameRecLen, 'x'), "（ゲームの記録がひとつもありません）"},
+        {"empty.QGM", "", "（ファイルが空です）"},
+        {"short.QGM", std::string(kGameRecLen + 1, '\0'), "バイトの倍数ではありません）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write(c.name, c.bytes);
+        host.messages.clear();
+        OpenThroughChooser(QString::fromUtf8(c.name));
+        ASSERT_EQ(host.messages.size(), 1u);
+        const std::string path = (dir / c.name).string();
+        EXPECT_EQ(host.messages[0].rfind(path + "\r\nこれはゲームファイルではありません。\r\n", 0), 0u)
+            << host.messages[0];
+        EXPECT_NE(host.messages[0].find(c.why), std::string::npos) << host.messages[0];
+        EXPECT_EQ(W().windowTitle(), QStringLiteral("Qarn  (Mine.QGM)  "));
+        EXPECT_EQ(GameFileTitleOf(G().opt.OptGameFile), "Mine.QGM");
+        EXPECT_NE(dir.Read("Qarn.INI").find("Mine.QGM"), std::string::npos);
+    }
+    StartPlayersGame();
+    EXPECT_EQ(G().board.WorkGame.GameTitle, own.GameTitle);
+}
+
 TEST_F(GameFilesWindowTest, OpeningAFileDuringADemoEndsTheDemo) {
     WriteOwnGameFile();
     Start();

@@ -245,6 +245,35 @@ TEST_F(WindowTest, AMissingGameFileIsReportedAndTheDefaultPlayed) {
     EXPECT_NE(dir.Read("Qarn.INI").find("MINE.QGM"), std::string::npos);
 }
 
+// A remembered file spoilt since the last run is no game file: told, as a
+// missing one is, and the default file played instead of a finished series.
+TEST_F(WindowTest, ARememberedFileThatIsNoGameFileIsReportedAndTheDefaultPlayed) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"garbage.QGM", std::string(kGameRecLen, 'x')},
+        {"empty.QGM", ""},
+        {"short.QGM", std::string(100, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write(c.name, c.bytes);
+        const std::string path = (dir / c.name).string();
+        dir.Write("Qarn.INI", "[Setup]\r\nGame=" + path + "\r\n");
+        host.messages.clear();
+        Start();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].rfind(path + "\r\nこれはゲームファイルではありません。", 0), 0u)
+            << host.messages[0];
+        EXPECT_EQ(G().opt.OptGameFile, "");
+        EXPECT_EQ(program->Window().windowTitle(), "Qarn  ");
+        EXPECT_GT(G().files.GameRecCount, 1) << "GAME.DAT is open";
+        program.reset();
+    }
+}
+
 TEST_F(WindowTest, AUserGameFileIsNamedInTheCaption) {
     std::filesystem::copy_file(dir / "GAME.DAT", dir / "Mine.QGM");
     dir.Write("Qarn.INI", "[Setup]\r\nGame=" + (dir / "Mine.QGM").string() + "\r\n");

@@ -67,6 +67,20 @@ TEST_F(SelFileDialogTest, OkIsEnabledExactlyWhileTheNameBoxHoldsText) {
     EXPECT_TRUE(Ok().isEnabled());
 }
 
+// Tab into the file list makes a file current but chooses none: the typed
+// name stays. Moving through the list with the keys then chooses.
+TEST_F(SelFileDialogTest, TabIntoTheFileListKeepsTheTypedName) {
+    Open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Type("zz");
+    QTest::keyClick(&Name(), Qt::Key_Tab);
+    ASSERT_TRUE(Files().hasFocus());
+    EXPECT_EQ(Name().text(), QStringLiteral("zz"));
+    QTest::keyClick(&Files(), Qt::Key_Down);
+    EXPECT_EQ(Name().text(), Files().currentItem()->text());
+}
+
 TEST_F(SelFileDialogTest, OpeningAFolderListsItAndEmptiesTheName) {
     Open();
     Type("typed.QGM");

@@ -192,6 +192,19 @@ TEST_F(SelFileModelTest, OkInOpenModeTakesOnlyAFileThatExists) {
     EXPECT_EQ(m.SelResult(), QDir::toNativeSeparators(tree / "games/a.QGM"));
 }
 
+// A typed path names the file it spells: an absolute one from wherever the
+// lists stand, a relative one with ".." as the plain full path.
+TEST_F(SelFileModelTest, OkTakesTypedPathsToTheFileTheyName) {
+    const QString d = QDir::toNativeSeparators(tree / "other/d.QGM");
+    for (const QString& typed : {tree / "other/d.QGM", QStringLiteral("../other/d.QGM"),
+                                 QStringLiteral("./sub/../../other//d.QGM")}) {
+        SelFileModel m = Loaded();
+        m.EditName(typed);
+        EXPECT_EQ(m.PressOk().action, OkAction::Accept) << typed.toStdString();
+        EXPECT_EQ(m.SelResult(), d) << typed.toStdString();
+    }
+}
+
 TEST_F(SelFileModelTest, OkInSaveModeAsksOnlyAboutAnExistingFile) {
     SelFileInputs in;
     in.SelMode = SelModeSave;

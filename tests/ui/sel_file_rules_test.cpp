@@ -39,6 +39,30 @@ TEST(SelFileRulesTest, JoinPathPutsOneSeparatorBetweenFolderAndName) {
             << c.folder << " + " << c.name;
 }
 
+// What OK takes: a typed name in the listed folder, a typed absolute path as
+// it stands, and in both the steps "." and ".." resolved, so the path given
+// to the caller (and kept in its settings) is the file's plain full path.
+TEST(SelFileRulesTest, FullPathTakesAbsoluteNamesAsTheyStandAndResolvesDots) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/home/user/build", "a.QGM", "/home/user/build/a.QGM"},
+        {"/home/user/build", "/home/user/MY.QGM", "/home/user/MY.QGM"},
+        {"/home/user/build", "../games/a.QGM", "/home/user/games/a.QGM"},
+        {"/home/user/build", "./sub/../a.QGM", "/home/user/build/a.QGM"},
+        {"/home/user/build", "/tmp/../home//a.QGM", "/home/a.QGM"},
+        {"/", "a.QGM", "/a.QGM"},
+        {"/games", " a b .QGM", "/games/ a b .QGM"},  // blanks are part of the name
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FullPath(QString::fromUtf8(c.folder), QString::fromUtf8(c.name)),
+                  QString::fromUtf8(c.path))
+            << c.folder << " + " << c.name;
+}
+
 TEST(SelFileRulesTest, DriveOfIsTheLongestRootHoldingThePath) {
     const QStringList drives{"/", "/mnt/card", "/mnt/cardreader"};
     struct Case {

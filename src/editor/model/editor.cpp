@@ -120,13 +120,13 @@ void Editor::KillWorkFile() {
 bool Editor::CopyIn(const std::string& source, bool quietWhenMissing) {
     const fs::path file = PathFromUtf8(source);
     OpenProblem problem = CheckOpenFile(file, folder_);
-    if (problem == OpenProblem::None && !CopyFileOver(file, WorkFileName)) problem = OpenProblem::Unreadable;
-    if (problem == OpenProblem::None) {
+    if (!problem.Any() && !CopyFileOver(file, WorkFileName)) problem.file = GameFileProblem::Unreadable;
+    if (!problem.Any()) {
         FileChanged = false;
         RememberNamedFile();
         return true;
     }
-    if (problem != OpenProblem::Missing || !quietWhenMissing)
+    if (problem.file != GameFileProblem::Missing || !quietWhenMissing)
         host_.MessageBox(OpenProblemText(problem, source), MsgIcon::Exclamation, MsgButtons::Ok, kEditorCaption);
     return false;
 }

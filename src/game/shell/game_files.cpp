@@ -6,6 +6,8 @@
 #include "game/shell/restart.h"
 #include "game/shell/settings.h"
 #include "game/shell/size_menu.h"
+#include "platform/host.h"
+#include "shared/game_file_rule.h"
 #include "shared/program_files.h"
 
 namespace qarn {
@@ -17,6 +19,13 @@ std::filesystem::path PathOfUtf8(const std::string& utf8) {
 std::string GameFileTitleOf(const std::string& name) {
     const std::u8string title = PathOfUtf8(name).filename().u8string();
     return std::string(title.begin(), title.end());
+}
+
+bool AcceptGameFile(Host& host, const std::string& name) {
+    const GameFileProblem problem = CheckGameFile(PathOfUtf8(name));
+    if (problem == GameFileProblem::None) return true;
+    host.MessageBox(GameFileProblemText(problem, name), MsgIcon::Exclamation, MsgButtons::Ok, "Qarn");
+    return false;
 }
 
 void ChangeGameFile(Game& g, const ShellFiles& files, const std::string& name,

@@ -9,6 +9,7 @@
 
 namespace qarn {
 
+class Host;
 struct Game;
 struct ShellFiles;
 
@@ -19,6 +20,10 @@ inline constexpr const char* kEditorStartFailure = "ゲームファイルエデ�
 std::filesystem::path PathOfUtf8(const std::string& utf8);
 // The caption's name for a game file: its own name, without the folder.
 std::string GameFileTitleOf(const std::string& name);
+
+// True when the file at name (UTF-8) is a game file; otherwise the player is
+// told why not, with the file's name, and false is returned.
+bool AcceptGameFile(Host& host, const std::string& name);
 
 // Switches to the game file at path name ("" the default file): the old file
 // closed and the new one opened read-only (a failure ends the program), the

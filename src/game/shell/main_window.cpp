@@ -170,7 +170,7 @@ void GameWindow::OpenGameFile() {
     in.SelInitPath = QString::fromStdString(g_.opt.OptGameFile);
     in.SelCaption = QStringLiteral("ゲームファイルを開く");
     const QString chosen = SelFile::Choose(in, this);
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty() || !AcceptGameFile(g_.host, chosen.toStdString())) return;
     ChangeGameFile(g_, files_, chosen.toStdString(), [this] { ApplyScreenSize(); });
 }
 

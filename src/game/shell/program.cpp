@@ -99,15 +99,13 @@ std::string GameProgram::ChooseGameFile() {
     const std::string name = g.opt.OptGameFile;
     g.st.GameFileTitle.clear();
     if (name.empty()) return "";
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(PathOfUtf8(name), ec)) {
+    if (AcceptGameFile(host_, name)) {
         g.st.GameFileTitle = GameFileTitleOf(name);
         return name;
     }
-    // A file gone since the last run: say so, and play the default file. The
-    // settings keep the old name until the options are saved again.
-    host_.MessageBox(name + "\r\nこのファイルが見つかりません。", MsgIcon::Exclamation,
-                     MsgButtons::Ok, kCaption);
+    // A file gone or spoilt since the last run has been told of: play the
+    // default file. The settings keep the old name until the options are
+    // saved again.
     g.opt.OptGameFile.clear();
     return "";
 }

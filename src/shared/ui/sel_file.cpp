@@ -119,13 +119,18 @@ void SelFile::ConnectControls() {
         Sync();
     });
     // A click puts the file's name in the box; so does moving through the
-    // list with the keys, which is how a list box reports a click.
+    // list with the keys, which is how a list box reports a click. Both
+    // select the file; the current row alone is no choice, since the list
+    // makes its first file current when it merely takes the focus.
     const auto clickFile = [this](int row) {
         if (syncing_ || row < 0) return;
         model_.ClickFile(row);
         Sync();
     };
-    connect(files_, &QListWidget::currentRowChanged, this, clickFile);
+    connect(files_, &QListWidget::itemSelectionChanged, this, [this, clickFile] {
+        const QList<QListWidgetItem*> chosen = files_->selectedItems();
+        if (!chosen.isEmpty()) clickFile(files_->row(chosen.front()));
+    });
     connect(files_, &QListWidget::itemClicked, this,
             [this, clickFile](QListWidgetItem* item) { clickFile(files_->row(item)); });
     // A single click opens a folder; so does Enter on it.

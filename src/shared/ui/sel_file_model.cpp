@@ -120,7 +120,7 @@ void SelFileModel::ChooseType(int index) {
 void SelFileModel::EditName(const QString& text) { name_ = text; }
 
 OkOutcome SelFileModel::PressOk() {
-    const QString path = JoinPath(folder_, name_);
+    const QString path = FullPath(folder_, name_);
     const OkOutcome outcome = CheckOk(path, in_.SelMode, TestPath(path));
     if (outcome.action == OkAction::Accept) result_ = outcome.path;
     return outcome;

@@ -35,6 +35,10 @@ QString JoinPath(const QString& folder, const QString& name) {
     return WithSeparator(folder) + name;
 }
 
+QString FullPath(const QString& folder, const QString& name) {
+    return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : JoinPath(folder, name));
+}
+
 QString DriveOf(const QString& path, const QStringList& drives) {
     QString best;
     for (const QString& drive : drives) {

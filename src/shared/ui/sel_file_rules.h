@@ -30,6 +30,11 @@ struct SelFileInputs {
 // then the name unchanged. Paths use '/' inside the chooser.
 QString JoinPath(const QString& folder, const QString& name);
 
+// The path OK takes for the name typed or chosen: an absolute name as it
+// stands, any other joined to the listed folder; "." and ".." steps are
+// resolved by the text alone, so the caller gets (and keeps) a plain path.
+QString FullPath(const QString& folder, const QString& name);
+
 // The drive (one of `drives`, each a root path) holding `path`: the longest
 // root that contains it; "" when none does.
 QString DriveOf(const QString& path, const QStringList& drives);

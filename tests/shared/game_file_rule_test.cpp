@@ -1,0 +1,72 @@
+// game_file_rule_test.cpp: which files are game files, and what the others are told.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shared/game_file_rule.h"
+#include "shared/records.h"
+#include "temp_folder.h"
+
+namespace qarn {
+namespace {
+
+using test::TempFolder;
+
+GameRec Game(int16_t id, const char* magic = "GaV2") {
+    GameRec g;
+    SetMagic(g.GameHdr, magic);
+    g.GameId = id;
+    g.Box[2][3] = BoxRec{5, 1, 0};
+    return g;
+}
+
+std::string FileOf(const std::vector<GameRec>& games) {
+    std::string bytes;
+    for (const GameRec& g : games) {
+        const auto rec = EncodeGame(g);
+        bytes.append(rec.begin(), rec.end());
+    }
+    return bytes;
+}
+
+TEST(GameFileRule, OnlyWholeRecordsWithAGameMakeAGameFile) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        GameFileProblem expected;
+    };
+    const std::string oneGame = FileOf({Game(1)});
+    const Case cases[] = {
+        {"empty", "", GameFileProblem::Empty},
+        {"short text", "hello", GameFileProblem::WrongSize},
+        {"one byte short", oneGame.substr(0, kGameRecLen - 1), GameFileProblem::WrongSize},
+        {"a game and a half", oneGame + oneGame.substr(0, kGameRecLen / 2), GameFileProblem::WrongSize},
+        {"garbage of two records' size", std::string(2 * kGameRecLen, 'x'), GameFileProblem::NoGame},
+        {"zeros of one record's size", std::string(kGameRecLen, '\0'), GameFileProblem::NoGame},
+        {"the header in other letters", FileOf({Game(1, "gav2")}), GameFileProblem::NoGame},
+        {"another record file's header", FileOf({Game(1, "CeV1"), Game(2, "PaV1")}), GameFileProblem::NoGame},
+        {"one game", oneGame, GameFileProblem::None},
+        {"many games", FileOf({Game(1), Game(2), Game(3), Game(4), Game(5)}), GameFileProblem::None},
+        // The number field is not the record's number: the programs go by the record.
+        {"a game numbered otherwise", FileOf({Game(-7)}), GameFileProblem::None},
+        // Absent games inside a file are the record access's business.
+        {"a first record without the header", FileOf({Game(1, "    "), Game(2)}), GameFileProblem::None},
+        {"a last record without the header", FileOf({Game(1), Game(2, "GaV1")}), GameFileProblem::None},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("g.QGM", c.bytes);
+        EXPECT_EQ(CheckGameFile(dir / "g.QGM"), c.expected);
+    }
+}
+
+TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFile) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "folder.QGM");
+    EXPECT_EQ(CheckGameFile(dir / "folder.QGM"), GameFileProblem::NotAFile);
+    EXPECT_EQ(CheckGameFile(dir / "gone.QGM"), GameFileProblem::Missing);
+}
+
+}  // namespace
+}  // namespace qarn
