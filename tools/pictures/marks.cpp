@@ -11,8 +11,6 @@
 namespace qarn::pictures {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A hole in the track with water showing, long across the track (along v)
 // and short along it (along u); a crossing's hole is a cross, cut across both
 // tracks.
