@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <spawn.h>
@@ -49,14 +50,16 @@ fs::path OddProgramFolder(const TempFolder& dir) {
     return folder;
 }
 
-// A program started with no arguments, killed at the end of the test if it
-// still runs.
+// A program started with the given arguments, killed at the end of the test
+// if it still runs.
 class Running {
 public:
-    explicit Running(const fs::path& program) {
-        const std::string file = program.native();
-        char* argv[] = {const_cast<char*>(file.c_str()), nullptr};
-        if (::posix_spawn(&pid_, file.c_str(), nullptr, nullptr, argv, environ) != 0) pid_ = 0;
+    explicit Running(const fs::path& program, std::vector<std::string> args = {}) {
+        args.insert(args.begin(), program.native());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
     }
     ~Running() {
         if (!Alive()) return;
@@ -107,6 +110,20 @@ TEST(ProgramFolderBytes, TheRealProgramsStartAndKeepRunning) {
     Running editor(folder / "QarnEdit");
     WaitWhileRunning(editor, 20s, [&] { return fs::exists(workingCopy); });
     EXPECT_TRUE(fs::exists(workingCopy));
+    EXPECT_TRUE(editor.Alive()) << editor.End();
+}
+
+TEST(ProgramFolderBytes, TheEditorOpensAFileNamedThereOnItsCommandLine) {
+    TempFolder dir;
+    const fs::path folder = OddProgramFolder(dir);
+    const fs::path workingCopy = folder / "$$WORK$$.QG$";
+    const auto gameFileSize = fs::file_size(folder / "GAME.DAT");
+    // The name reaches the editor as the system's bytes; taken as text it
+    // would name no file, and the editor would start untitled.
+    Running editor(folder / "QarnEdit", {(folder / "GAME.DAT").native()});
+    std::error_code ec;
+    WaitWhileRunning(editor, 20s, [&] { return fs::file_size(workingCopy, ec) == gameFileSize; });
+    EXPECT_EQ(fs::file_size(workingCopy, ec), gameFileSize);
     EXPECT_TRUE(editor.Alive()) << editor.End();
 }
 
