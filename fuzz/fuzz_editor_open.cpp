@@ -1,9 +1,9 @@
 // fuzz_editor_open.cpp: the editor's Open, and its moves and saves, on arbitrary files.
 //
 // Input: one byte of moves, then the bytes of the file the user opens. A file
-// that is no whole number of game records must be refused with a message;
-// any other file must open, and every move, test run and save on it must end
-// in a message at worst, never in a crash.
+// that the game-file rule refuses must be refused with a message; any other
+// file must open, and every move, test run and save on it must end in a
+// message at worst, never in a crash.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "../tests/fakes/fake_editor_ui.h"
 #include "../tests/fakes/fake_host.h"
 #include "editor/model/editor.h"
+#include "editor/model/open_check.h"
 
 using namespace qarn;
 
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
-    const bool wholeRecords = (size - 1) % kGameRecLen == 0;
+    const bool accepted = CheckOpenFile(file, Folder()).file == GameFileProblem::None;
 
     test::FakeHost host;
     test::FakeEditorUi ui;
@@ -95,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ed.OpenCommandFile("");
         ui.chosen = {file.string()};
         ed.OpenFile();
-        Check(ed.FileName == (wholeRecords ? file.string() : ""));
-        Check(wholeRecords ? host.messages.empty() : host.messages.size() == 1);
+        Check(ed.FileName == (accepted ? file.string() : ""));
+        Check(accepted ? host.messages.empty() : host.messages.size() == 1);
         Check(ed.WorkGame.GameId == 1);
         Play(ed, ui, moves);
     } catch (const test::ProcessExited&) {
