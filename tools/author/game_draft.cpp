@@ -96,7 +96,7 @@ public:
         std::tie(cols_, rows_) = SmallestRegion(cfg);
         game_.GameId = static_cast<int16_t>(plan.number);
         game_.GameTitle = plan.title;
-        SetMagic(game_.GameHdr, "GaV2");
+        SetMagic(game_.GameHdr, kGameMagic);
     }
 
     bool Draft(GameRec& out) {

@@ -52,7 +52,7 @@ GameRec ParseGame(const std::vector<SourceLine>& lines) {
     if (head.Word(0) != "game") head.Fail("expected 'game'");
     head.ExpectWords(3, 3);
     GameRec game;
-    SetMagic(game.GameHdr, "GaV2");
+    SetMagic(game.GameHdr, kGameMagic);
     game.GameId = static_cast<int16_t>(head.Int(1, 1, INT16_MAX));
     game.GameTitle = head.Word(2);
     if (Utf8ToSjis(game.GameTitle, 4 * kTitleLen).find_last_not_of(' ') + 1 > static_cast<size_t>(kTitleLen))
@@ -120,7 +120,7 @@ std::vector<GameRec> GamesOfFile(const std::string& bytes, std::vector<int>& ski
             continue;
         }
         DecodeGame(reinterpret_cast<const uint8_t*>(bytes.data() + at), game);
-        if (!HasMagic(game.GameHdr, "GaV2")) {
+        if (!HasMagic(game.GameHdr, kGameMagic)) {
             skipped.push_back(static_cast<int>(n));
             continue;
         }

@@ -24,7 +24,7 @@ constexpr const char* kUntouchedText = "この面は初期化後の状態のま�
 // one) it stays on the board.
 void Editor::InitGame(int16_t id) {
     WorkGame = GameRec{};
-    SetMagic(WorkGame.GameHdr, "GaV2");
+    SetMagic(WorkGame.GameHdr, kGameMagic);
     WorkGame.GameId = id;
     for (auto& column : WorkGame.Box)
         for (BoxRec& box : column) box = BoxRec{kNewGameCell, 0, 0};
