@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/system_error.h"
+
 namespace qarn {
 
 namespace {
@@ -18,8 +20,6 @@ namespace {
 // for ever.
 constexpr int kAttempts = 100;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // True when fd is still the file of that name: a holder that gave the lock
 // up removed the name, and a lock on the removed file would not be the one
 // the next process finds.
@@ -29,27 +29,19 @@ bool StillNamed(int fd, const std::filesystem::path& file) {
            held.st_ino == named.st_ino;
 }
 
-std::error_code Flock(int fd, bool wait) {
-    while (::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR && wait) continue;
-        if (errno == EWOULDBLOCK) return kLockHeldElsewhere;
-        return LastError();
-    }
-    return {};
+std::error_code Flock(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
+    return errno == EWOULDBLOCK ? kLockHeldElsewhere : LastError();
 }
 
 }  // namespace
 
-std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) { return Take(file, false); }
-
-std::error_code ExclusiveLock::Lock(const std::filesystem::path& file) { return Take(file, true); }
-
-std::error_code ExclusiveLock::Take(const std::filesystem::path& file, bool wait) {
+std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
     Unlock();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) return LastError();
-        if (const std::error_code error = Flock(fd, wait)) {
+        if (const std::error_code error = Flock(fd)) {
             ::close(fd);
             return error;
         }

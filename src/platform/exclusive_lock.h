@@ -21,16 +21,10 @@ public:
     // process holds it; otherwise the system's reason the file could not be
     // made or locked. A lock held before is given up first.
     std::error_code TryLock(const std::filesystem::path& file);
-    // The same, but waits while another process holds the lock.
-    std::error_code Lock(const std::filesystem::path& file);
     // Removes the file and gives the lock up; nothing when none is held.
     void Unlock();
 
-    bool Held() const { return fd_ >= 0; }
-
 private:
-    std::error_code Take(const std::filesystem::path& file, bool wait);
-
     int fd_ = -1;
     std::filesystem::path file_;
 };

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/file_lock.h"
 #include "platform/profile_cache.h"
 #include "platform/replace_file.h"
 
@@ -156,9 +155,11 @@ bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEn
     section = Trim(section);
     for (const ProfileEntry& e : entries)
         if (!Writable(section, Trim(e.key), e.value)) return false;
-    // Another process must not write between this read and the write below,
-    // or the replacement would drop its change.
-    const FileLock lock(file);
+    // No other writer may write between this read and the write below, or
+    // the replacement would drop its change; a file whose folder cannot be
+    // locked is not written either.
+    const ReplaceLock lock(file);
+    if (lock.Error()) return false;
     // A missing file is written as an empty one would be; one that cannot be
     // read is not written, as that would lose what it holds.
     std::shared_ptr<const ProfileText> p = std::make_shared<const ProfileText>();

@@ -3,27 +3,25 @@
 
 #include <array>
 #include <atomic>
-#include <cerrno>
-#include <charconv>
 #include <string>
 #include <system_error>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include "platform/beside_name.h"
 #include "platform/open_file.h"
+#include "platform/system_error.h"
 
 namespace qarn {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The new file is "<name>.~qarn-tmp-<process id>-<serial>". The process id
-// tells a file that a running writer fills from one that a killed writer
-// left behind; room for the longest id and serial is kept under the name
-// limit, so a target of any length can be written.
+// The new file is "<name>.~qarn-tmp-<process id>-<serial>": unique among
+// all writers, and told apart from every other file by its form. Room for
+// the longest id and serial is kept under the name limit, so a target of any
+// length can be written.
 constexpr std::string_view kTempTag = ".~qarn-tmp-";
 constexpr size_t kTempRoom = kTempTag.size() + 10 + 1 + 10;
 
@@ -42,37 +40,30 @@ void FlushFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// What the failed call before reported; a writer that failed without a
-// system error counts as an input/output error.
-std::error_code LastError() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
-
-bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
-
-// The writer's process id when name is one of target's new files, else 0.
-pid_t TempWriter(std::string_view name, std::string_view stem) {
-    if (!name.starts_with(stem) || !name.substr(stem.size()).starts_with(kTempTag)) return 0;
-    std::string_view rest = name.substr(stem.size() + kTempTag.size());
-    pid_t pid = 0;
-    const auto [afterPid, pidErr] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-    if (pidErr != std::errc() || pid <= 0 || afterPid == rest.data() + rest.size() || *afterPid != '-')
-        return 0;
-    rest.remove_prefix(static_cast<size_t>(afterPid - rest.data()) + 1);
-    unsigned long serial = 0;
-    const auto [end, serialErr] = std::from_chars(rest.data(), rest.data() + rest.size(), serial);
-    return (serialErr == std::errc() && end == rest.data() + rest.size()) ? pid : 0;
+bool AllDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Removes the new files of target that writers killed in the middle left
-// behind. One whose writer still runs is kept (this process's own too: another
-// thread may be filling it); a reused process id keeps a leftover a while
-// longer, which does no harm.
-void RemoveLeftovers(const fs::path& target) {
-    const std::string stem = NameStem(target, kTempRoom);
+// True when name has the form of a new file of this program's, whatever
+// target it was for.
+bool IsNewFileName(std::string_view name) {
+    const size_t tag = name.rfind(kTempTag);
+    if (tag == std::string_view::npos) return false;
+    const std::string_view rest = name.substr(tag + kTempTag.size());
+    const size_t dash = rest.find('-');
+    return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) && AllDigits(rest.substr(dash + 1));
+}
+
+// Removes the new files that writers killed in the middle left in folder.
+// Called with the folder's lock held: every writer holds it from making its
+// new file to the rename, so no new file found now has a writer any more,
+// whichever process (here or in another pid namespace) made it.
+void RemoveLeftovers(const fs::path& folder) {
     std::error_code ec;
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t writer = TempWriter(it->path().filename().native(), stem);
-        if (writer != 0 && writer != ::getpid() && !IsRunning(writer)) {
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeEc;
+        if (IsNewFileName(it->path().filename().native()) && it->is_regular_file(typeEc)) {
             std::error_code removeEc;
             fs::remove(it->path(), removeEc);
         }
@@ -114,21 +105,35 @@ bool IsReadOnly(const fs::path& file) {
     return ::access(file.c_str(), W_OK) != 0;
 }
 
+fs::path ReplacedFile(const fs::path& target, std::error_code& ec) {
+    // A target that is missing is no link (the check says why it is not,
+    // which is no failure here).
+    if (!fs::is_symlink(target, ec)) {
+        ec.clear();
+        return target;
+    }
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    return ec ? target : resolved;
+}
+
+ReplaceLock::ReplaceLock(const fs::path& target) : FolderLock([&] {
+    std::error_code ec;
+    return ReplacedFile(target, ec).parent_path();
+}()) {}
+
 bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code* why) {
     auto fail = [why](std::error_code reason) {
         if (why != nullptr) *why = reason;
         return false;
     };
     std::error_code ec;
-    fs::path target = named;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec) return fail(ec);
-        target = resolved;
-    }
+    const fs::path target = ReplacedFile(named, ec);
+    if (ec) return fail(ec);
     // Renaming would replace a file that its owner marked read-only.
     if (IsReadOnly(target)) return fail(std::make_error_code(std::errc::permission_denied));
-    RemoveLeftovers(target);
+    const FolderLock lock(target.parent_path());
+    if (lock.Error()) return fail(lock.Error());
+    RemoveLeftovers(target.parent_path());
     fs::path temp;
     std::FILE* f = OpenBeside(target, temp);
     if (f == nullptr) return fail(LastError());

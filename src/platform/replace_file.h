@@ -3,7 +3,14 @@
 // A file that a user named is never written in place: the new contents go to
 // a fresh file in the same folder, are flushed to the disk, and only then take
 // the old name. A full disk, a crash or a failed copy thus leaves the old file
-// whole, and no half-written file behind.
+// whole, and no half-written file behind (a killed writer's new file goes at
+// the next write in its folder).
+//
+// Each replacement holds its folder's lock from making the new file to the
+// rename. A caller that reads the file before it replaces it (a change to a
+// settings file, a check that nobody changed a game file) holds a ReplaceLock
+// from before the read, so the read and the replacement are one step for
+// every other writer.
 #pragma once
 
 #include <cstdio>
@@ -12,17 +19,31 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/folder_lock.h"
+
 namespace qarn {
 
 // Fills a file that is open for writing; false when the writing failed.
 using FileWriter = std::function<bool(std::FILE*)>;
+
+// The file that a replacement of target writes: target itself, or the file
+// its symbolic link names; ec says why a link could not be followed.
+std::filesystem::path ReplacedFile(const std::filesystem::path& target, std::error_code& ec);
+
+// The lock that every replacement of a file in target's folder holds (the
+// folder of the file a link names, for a link). Waits until it is held;
+// Error() says why it could not be.
+class ReplaceLock : public FolderLock {
+public:
+    explicit ReplaceLock(const std::filesystem::path& target);
+};
 
 // Replaces target with what write puts into a new file beside it (a symbolic
 // link is followed to the file it names). The new file keeps the old one's
 // permissions. False, with target untouched and nothing left behind, when
 // target is read-only, its folder is missing or not writable, or write fails;
 // why, when given, then says what the system reported (a read-only target
-// as permission denied).
+// as permission denied). Waits while another writer in the folder writes.
 bool ReplaceFile(const std::filesystem::path& target, const FileWriter& write,
                  std::error_code* why = nullptr);
 bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes,

@@ -3,10 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <deque>
 #include <functional>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "editor/support/editor_fixture.h"
+#include "platform/profile.h"
 
 namespace qarn::test {
 namespace {
@@ -31,6 +38,25 @@ int OverwriteQuestions(const FakeHost& h, const std::string& file) {
     return n;
 }
 
+// Editors A and B in one folder, both started on file.
+struct TwoEditors {
+    TwoEditors(const fs::path& folder, const std::string& file)
+        : a(NewEditor(hostA, uiA, folder)), b(NewEditor(hostB, uiB, folder)) {
+        for (Editor* ed : {a.get(), b.get()}) {
+            ed->InitEditor();
+            ed->OpenCommandFile(file);
+        }
+    }
+    ~TwoEditors() {
+        a->CloseWorkFile();
+        b->CloseWorkFile();
+    }
+    FakeLocks locks;
+    FakeEditorUi uiA{&locks}, uiB{&locks};
+    FakeHost hostA, hostB;
+    std::unique_ptr<Editor> a, b;
+};
+
 // Editor A saves game 1; editor B, which opened the file before, saves game 2
 // and would put game 1 back; then A saves game 1 again and would remove B's
 // game 2. Each editor that would overwrite the other's save is asked.
@@ -51,15 +77,9 @@ TEST_F(OutsideChange, TwoEditorsOnOneFileAreAskedBeforeOverwritingEachOther) {
         SCOPED_TRACE(std::string(c.answerB == MsgResult::Yes ? "B: Yes" : "B: No") +
                      (c.answerA == MsgResult::Yes ? ", A: Yes" : ", A: No"));
         const std::string file = PutGames("g.QGM", {10, 20});
-        FakeLocks locks;
-        FakeHost hostA, hostB;
-        FakeEditorUi uiA(&locks), uiB(&locks);
-        auto a = NewEditor(hostA, uiA, dir.path);
-        auto b = NewEditor(hostB, uiB, dir.path);
-        a->InitEditor();
-        a->OpenCommandFile(file);
-        b->InitEditor();
-        b->OpenCommandFile(file);
+        TwoEditors two(dir.path, file);
+        FakeHost &hostA = two.hostA, &hostB = two.hostB;
+        auto &a = two.a, &b = two.b;
 
         EditGame(*a, 11);
         a->SaveFile();
@@ -90,9 +110,108 @@ TEST_F(OutsideChange, TwoEditorsOnOneFileAreAskedBeforeOverwritingEachOther) {
         hostA.answers = {MsgResult::Yes};
         a->SaveFile();
         EXPECT_EQ(OverwriteQuestions(hostA, file), c.askedA && c.answerA == MsgResult::No ? 1 : 0);
-        a->CloseWorkFile();
-        b->CloseWorkFile();
     }
+}
+
+// Two editor processes, each with a change to another game of one file, save
+// it at nearly the same moment (the second 0 to 10 ms after the first), many
+// times over. The check for an outside change and the write are one step for
+// every other writer, so in every round exactly one of them is asked (and
+// answers No), and the other one's game is on disk.
+TEST_F(OutsideChange, TwoEditorProcessesSavingAtOnceNeverLoseAnEditUnasked) {
+    constexpr int kRounds = 40;
+    constexpr int kAsked = 10;  // added to a saver's exit status when it was asked
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string file = PutGames("g.QGM", {10, 20});
+        TwoEditors two(dir.path, file);
+        FakeHost &hostA = two.hostA, &hostB = two.hostB;
+        auto &a = two.a, &b = two.b;
+        EditGame(*a, 11);
+        b->NextGame();
+        EditGame(*b, 22);
+
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        auto saver = [&](Editor& ed, FakeHost& host, int delayMs) {
+            const pid_t child = fork();
+            if (child != 0) return child;
+            ::close(start[1]);
+            char go = 0;
+            if (::read(start[0], &go, 1) != 1) _exit(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            host.answers = {MsgResult::No};
+            ed.SaveFile();
+            int asked = 0;
+            for (const auto& m : host.messages) asked += m.text.find(kOverwrite) != std::string::npos;
+            _exit(asked * kAsked);
+        };
+        const pid_t children[] = {saver(*a, hostA, 0), saver(*b, hostB, round % 11)};
+        ::close(start[0]);
+        ASSERT_EQ(::write(start[1], "gg", 2), 2);
+        ::close(start[1]);
+        bool asked[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+            ASSERT_TRUE(WIFEXITED(status));
+            asked[i] = WEXITSTATUS(status) == kAsked;
+            EXPECT_TRUE(WEXITSTATUS(status) == 0 || asked[i]) << "status " << WEXITSTATUS(status);
+        }
+        const Marks disk = MarksIn(file);
+        ASSERT_EQ(disk.size(), 2u);
+        EXPECT_EQ(asked[0] + asked[1], 1) << "A asked: " << asked[0] << ", B asked: " << asked[1];
+        EXPECT_EQ(disk[0] == 11, !asked[0]) << "A's game on disk exactly when A was not asked";
+        EXPECT_EQ(disk[1] == 22, !asked[1]) << "B's game on disk exactly when B was not asked";
+    }
+}
+
+// After No to the question, the editor's games differ from the file on disk
+// even without an edit of its own: a later Exit asks to save them.
+TEST_F(OutsideChange, NoCountsTheGamesAsUnsaved) {
+    const std::string file = PutGames("g.QGM", {10, 20});
+    Start(file);
+    PutGames("g.QGM", {99});
+    host.answers = {MsgResult::No};
+    ed->SaveFile();
+    ASSERT_EQ(OverwriteQuestions(host, file), 1);
+    EXPECT_EQ(MarksIn(file), (Marks{99}));
+    EXPECT_TRUE(ed->FileChanged);
+    host.messages.clear();
+    host.answers = {MsgResult::Cancel};
+    EXPECT_NO_THROW(ed->Exit()) << "Cancel keeps the editor running";
+    ASSERT_EQ(host.messages.size(), 1u) << "Exit asks";
+    EXPECT_EQ(host.messages[0].buttons, MsgButtons::YesNoCancel);
+}
+
+// The question waits for the user without the folder's lock, so other
+// writers (another program's settings, another editor's save) go on
+// meanwhile; a change made while it was open brings the question again.
+TEST_F(OutsideChange, TheQuestionHoldsNoLockAndAChangeMeanwhileIsAskedAgain) {
+    const std::string file = PutGames("g.QGM", {10, 20});
+    Start(file);
+    Edit(11);
+    PutGames("g.QGM", {99});
+    bool otherWriterDone = false;
+    host.whileShown = [&] {
+        host.whileShown = nullptr;
+        const pid_t writer = fork();
+        if (writer == 0) _exit(WritePrivateProfileString("S", "k", "v", dir / "Qarn.INI") ? 0 : 1);
+        int status = 0;
+        for (int wait = 0; wait < 5000 && ::waitpid(writer, &status, WNOHANG) == 0; ++wait) ::usleep(1000);
+        otherWriterDone = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!otherWriterDone) {
+            ::kill(writer, SIGKILL);
+            ::waitpid(writer, nullptr, 0);
+        }
+        PutGames("g.QGM", {77});
+    };
+    host.answers = {MsgResult::Yes, MsgResult::Yes};
+    ed->SaveFile();
+    EXPECT_TRUE(otherWriterDone) << "a writer in the folder finished while the question was open";
+    EXPECT_EQ(OverwriteQuestions(host, file), 2);
+    EXPECT_EQ(MarksIn(file), (Marks{11, 20}));
+    EXPECT_FALSE(ed->FileChanged);
 }
 
 // Every save that replaces the named file asks; Save as onto another file, or

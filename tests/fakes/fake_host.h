@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ public:
     MsgResult MessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
                          std::string_view caption) override {
         messages.push_back({std::string(text), icon, buttons, std::string(caption)});
+        if (whileShown) whileShown();
         if (!answers.empty()) {
             MsgResult r = answers.front();
             answers.pop_front();
@@ -89,6 +91,7 @@ public:
     std::vector<Sound> sounds;
     std::vector<Message> messages;
     std::deque<MsgResult> answers;
+    std::function<void()> whileShown;  // runs while a message box is open, before its answer
     std::vector<GdiCall> failingGdi;
 
 private:

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <set>
 #include <sstream>
-
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -356,30 +358,85 @@ TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
     EXPECT_EQ(GetPrivateProfileInt("S", "k", 0, file_), 5);
 }
 
-// Two processes writing different keys of one file at once: every key of
-// both is there afterwards, none dropped by the other's read-change-write.
-TEST_F(ProfileTest, TwoProcessesWritingOneFileLoseNoKey) {
-    constexpr int kKeys = 150;
-    auto writeKeys = [this](const char* stem) {
-        bool ok = true;
-        for (int i = 0; i < kKeys; ++i)
-            ok = WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i), file_) && ok;
-        return ok;
+// Writers that write different keys of one file at once, in processes of
+// their own (one of them as another user, beside a lock file that an older
+// version of the program left as root's) or in threads of one process:
+// every write reports success and every key of every writer is there
+// afterwards, none dropped by another's read-change-write, and nothing of the
+// locking is left beside the file.
+TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
+    enum class As { Process, Thread, OtherUser };
+    struct Case {
+        const char* name;
+        As as;
+        int writers;
+        int keys;
+        int rounds;
     };
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(writeKeys("child") ? 0 : 1);
-    EXPECT_TRUE(writeKeys("parent"));
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    int missing = 0;
-    for (const char* stem : {"child", "parent"})
-        for (int i = 0; i < kKeys; ++i)
-            missing += Read("Keys", stem + std::to_string(i)) != std::to_string(i);
-    EXPECT_EQ(missing, 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
-        << "the lock file goes with the last write";
+    const Case cases[] = {
+        {"six processes", As::Process, 6, 400, 2},
+        {"two processes of another user", As::OtherUser, 2, 300, 2},
+        {"four threads", As::Thread, 4, 100, 1},
+    };
+    constexpr uid_t kNobody = 65534;
+    const std::string planted = "Qarn.INI.~qarn-lock";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.as == As::OtherUser && ::geteuid() != 0) continue;  // only root can switch users
+        for (int round = 0; round < c.rounds; ++round) {
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+            if (c.as == As::OtherUser) {
+                fs::permissions(dir_, fs::perms::all);
+                std::ofstream(dir_ / planted) << "";
+                fs::permissions(dir_ / planted, fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read);
+            }
+            auto writeKeys = [&](int writer) {
+                bool ok = true;
+                const std::string stem = "w" + std::to_string(writer) + "-";
+                for (int i = 0; i < c.keys; ++i)
+                    ok = WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i), file_) &&
+                         ok;
+                return ok;
+            };
+            if (c.as == As::Thread) {
+                std::vector<std::thread> threads;
+                std::atomic<int> failed{0};
+                for (int w = 0; w < c.writers; ++w)
+                    threads.emplace_back([&, w] { failed += writeKeys(w) ? 0 : 1; });
+                for (std::thread& t : threads) t.join();
+                EXPECT_EQ(failed, 0);
+            } else {
+                std::vector<pid_t> children;
+                for (int w = 0; w < c.writers; ++w) {
+                    const pid_t child = fork();
+                    ASSERT_GE(child, 0);
+                    if (child == 0) {
+                        if (c.as == As::OtherUser && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
+                        _exit(writeKeys(w) ? 0 : 1);
+                    }
+                    children.push_back(child);
+                }
+                for (pid_t child : children) {
+                    int status = 0;
+                    ASSERT_EQ(::waitpid(child, &status, 0), child);
+                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+                }
+            }
+            int missing = 0;
+            for (int w = 0; w < c.writers; ++w)
+                for (int i = 0; i < c.keys; ++i)
+                    missing += Read("Keys", "w" + std::to_string(w) + "-" + std::to_string(i), 200, "") !=
+                               std::to_string(i);
+            EXPECT_EQ(missing, 0) << "round " << round;
+            std::set<std::string> names;
+            for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+            std::set<std::string> expected = {"Qarn.INI"};
+            if (c.as == As::OtherUser) expected.insert(planted);
+            EXPECT_EQ(names, expected);
+        }
+    }
 }
 
 TEST_F(ProfileTest, ReadOnlyFolderRefusesWrite) {

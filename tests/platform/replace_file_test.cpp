@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,42 +93,141 @@ TEST(ReplaceFile, NamesUpToTheFileSystemsLimitAreWritten) {
     EXPECT_EQ(Entries(dir.path), 4u);
 }
 
-// What a killed writer leaves beside the target goes at the next write of
-// it; a new file whose writer still runs stays, and so does every file that
-// only looks alike.
-TEST(ReplaceFile, TheNextWriteRemovesWhatAKilledWriterLeft) {
+// A writer holds its folder's lock from making its new file to the rename,
+// so a new file of this program's form that a writer finds in its folder is
+// one a killed writer left: every such file goes at the next write in the
+// folder, whoever's it was and whatever process id it names, while files
+// that only look alike stay.
+TEST(ReplaceFile, AWriteRemovesEveryLeftoverInItsFolder) {
     test::TempFolder dir;
     const fs::path target = dir / "GAME.DAT";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         const std::string big(1 << 20, 'k');
-        for (;;) ReplaceFile(target, big);
+        for (;;) ReplaceFile(dir / "Qarn.SCO", big);
     }
     // Kill it while it writes, that is, once its new file exists.
-    for (int wait = 0; wait < 2000 && Entries(dir.path) < 2; ++wait) ::usleep(1000);
+    auto killedWritersFile = [&] {
+        for (const std::string& name : Names(dir.path))
+            if (name.starts_with("Qarn.SCO.~qarn-tmp-")) return true;
+        return false;
+    };
+    for (int wait = 0; wait < 2000 && !killedWritersFile(); ++wait) ::usleep(1000);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    ASSERT_GE(Entries(dir.path), 1u);
+    ASSERT_TRUE(killedWritersFile());
 
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(::getppid());
-    const std::set<std::string> planted = {
-        "GAME.DAT.~qarn-tmp-" + running + "-0",          // its writer still runs
-        "GAME.DAT.~123456789",                           // not this program's
-        "GAME.DAT.~qarn-tmp-" + ended + "-0.bak",        // not quite the name
-        "GAME.DAT.~qarn-tmp-" + ended,                   //
-        "GAME.DAT.~qarn-tmp-x" + ended + "-0",           //
-        "OTHER.DAT.~qarn-tmp-" + ended + "-0",           // another file's
-        "GAME.DAT.~qarn-tmp-" + ended + "-0",            // this one goes
+    const std::set<std::string> kept = {
+        "GAME.DAT.~123456789",                      // not this program's
+        "GAME.DAT.~qarn-tmp-" + ended + "-0.bak",   // not quite the name
+        "GAME.DAT.~qarn-tmp-" + ended,              //
+        "GAME.DAT.~qarn-tmp-x" + ended + "-0",      //
+        "GAME.DAT.~qarn-tmp--0",                    //
     };
-    for (const std::string& name : planted) dir.Write(name, "left");
+    const std::set<std::string> gone = {
+        "GAME.DAT.~qarn-tmp-" + running + "-0",  // its process still runs
+        "GAME.DAT.~qarn-tmp-" + ended + "-0",
+        "OTHER.DAT.~qarn-tmp-" + ended + "-17",  // another file's
+    };
+    for (const std::string& name : kept) dir.Write(name, "left");
+    for (const std::string& name : gone) dir.Write(name, "left");
     ASSERT_TRUE(ReplaceFile(target, "new"));
-    std::set<std::string> expected = planted;
-    expected.erase("GAME.DAT.~qarn-tmp-" + ended + "-0");
+    std::set<std::string> expected = kept;
     expected.insert("GAME.DAT");
-    EXPECT_EQ(Names(dir.path), expected);
+    if (fs::exists(dir / "Qarn.SCO")) expected.insert("Qarn.SCO");  // a whole write before the kill
+    EXPECT_EQ(Names(dir.path), expected) << "the killed writer's new file goes too";
     EXPECT_EQ(Bytes(target), "new");
+}
+
+// Writes four bytes of text to a pipe; true when all went.
+bool Say(int fd, const char* word) { return ::write(fd, word, 4) == 4; }
+std::string Hear(int fd) {
+    char word[4] = {};
+    return ::read(fd, word, 4) == 4 ? std::string(word, 4) : std::string();
+}
+
+// A process id that this process cannot see and that a new pid namespace can
+// still hand out.
+pid_t UnseenProcessId() {
+    int pidMax = 32768;
+    std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+    for (pid_t pid = pidMax - 100; pid > 300; --pid)
+        if (::kill(pid, 0) != 0 && errno == ESRCH) return pid;
+    return 0;
+}
+
+// A writer in another pid namespace (a container sharing the folder, say),
+// whose process id this process cannot see, is slow to fill its new file;
+// meanwhile a second writer replaces the same file. The second waits for the
+// first instead of taking its new file for a leftover: both saves succeed,
+// the second's last.
+TEST(ReplaceFile, AWriterInAnotherPidNamespaceKeepsItsNewFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a pid namespace needs root";
+    test::TempFolder dir;
+    const fs::path target = dir / "Qarn.SCO";
+    const pid_t unseen = UnseenProcessId();
+    ASSERT_NE(unseen, 0);
+    int toParent[2], toWriter[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toWriter), 0);
+    const pid_t outer = fork();
+    ASSERT_GE(outer, 0);
+    if (outer == 0) {
+        ::close(toParent[0]);
+        ::close(toWriter[1]);
+        if (::unshare(CLONE_NEWPID) != 0) {
+            Say(toParent[1], "none");
+            _exit(3);
+        }
+        // The first child is the namespace's first process; the writer is
+        // its child, with the process id chosen through ns_last_pid.
+        const pid_t init = fork();
+        if (init == 0) {
+            std::ofstream("/proc/sys/kernel/ns_last_pid") << unseen - 1;
+            const pid_t writer = fork();
+            if (writer == 0) {
+                const bool ok = ReplaceFile(target, [&](std::FILE* f) {
+                    return Say(toParent[1], "fill") && Hear(toWriter[0]) == "done" && std::fputs("first", f) >= 0;
+                });
+                _exit(ok ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(writer, &status, 0);
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 4);
+        }
+        int status = 0;
+        ::waitpid(init, &status, 0);
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 5);
+    }
+    ::close(toParent[1]);
+    ::close(toWriter[0]);
+    const std::string heard = Hear(toParent[0]);
+    if (heard == "none") {
+        ::waitpid(outer, nullptr, 0);
+        GTEST_SKIP() << "no pid namespaces here";
+    }
+    ASSERT_EQ(heard, "fill");
+    const std::string newFile = "Qarn.SCO.~qarn-tmp-" + std::to_string(unseen) + "-";
+    const std::set<std::string> during = Names(dir.path);
+    EXPECT_TRUE(std::any_of(during.begin(), during.end(), [&](const std::string& n) { return n.starts_with(newFile); }))
+        << "the writer's process id is the unseen one";
+
+    const pid_t second = fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) _exit(ReplaceFile(target, "second") ? 0 : 1);
+    ::usleep(200 * 1000);  // time for the second writer to take the first's new file, if it would
+    ASSERT_TRUE(Say(toWriter[1], "done"));
+    for (const pid_t writer : {outer, second}) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (writer == outer ? "the first" : "the second") << " save failed";
+    }
+    EXPECT_EQ(Bytes(target), "second");
+    EXPECT_EQ(Names(dir.path), std::set<std::string>{"Qarn.SCO"});
 }
 
 // Why a replacement failed, as the system said it: a protected file, a

@@ -121,12 +121,19 @@ private:
     [[noreturn]] void WorkCopyFailure(const std::filesystem::path& workFile, std::string_view part,
                                       std::error_code reason);
     GameCheck Check();
-    bool CopyOut(const std::string& destination);
+    // Copies the working copy over destination; what to tell the user when
+    // that failed, or nothing.
+    std::string CopyOut(const std::string& destination);
     bool CopyIn(const std::string& source, bool quietWhenMissing);
     bool MayLeaveFile();
-    // Whether a save may replace destination: asks when it is the named file
-    // and changed on disk since this editor copied it in or out.
-    bool MayReplace(const std::string& destination);
+    // Saves the working copy as destination. When destination is the named
+    // file and changed on disk since this editor copied it in or out (or
+    // since the user last agreed to replace it), asks first; No keeps the
+    // file, and the games count as unsaved. False when nothing was saved.
+    bool SaveTo(const std::string& destination);
+    // The digest of destination when it is the named file and differs from
+    // accepted; none when a save may replace it without asking.
+    std::optional<uint64_t> ChangedOutside(const std::string& destination, std::optional<uint64_t> accepted) const;
     void RememberNamedFile();
     FileChoice SaveChoice() const;
     // Record id is in the working copy, whatever its header says. A record

@@ -7,9 +7,9 @@
 // unsaved, so a later Exit asks again.
 #include "editor/model/editor.h"
 
-#include "editor/model/save_failure.h"
 #include "editor/model/save_prompt.h"
 #include "editor/model/work_names.h"
+#include "editor/model/save_failure.h"
 #include "platform/replace_file.h"
 #include "platform/utf8_path.h"
 
@@ -33,20 +33,13 @@ FileChoice Editor::SaveChoice() const {
     return c;
 }
 
-// Copies the working copy over the destination; the old file stays whole
-// when that fails, and the user is told.
-bool Editor::CopyOut(const std::string& destination) {
+// The old file stays whole when the copy fails.
+std::string Editor::CopyOut(const std::string& destination) {
     const std::filesystem::path target = PathFromUtf8(destination);
-    std::string problem;
     std::error_code why;
-    if (IsWorkFile(target, folder_))
-        problem = "\r\nこれは QarnEdit の作業ファイルです。ここには保存できません。";
-    else if (!CopyFileOver(WorkFileName, target, &why))
-        problem = "\r\n" + SaveFailureText(why);
-    if (problem.empty()) return true;
-    host_.MessageBox(destination + problem + "\r\n\n変更はまだ保存されていません。", MsgIcon::Exclamation,
-                     MsgButtons::Ok, kEditorCaption);
-    return false;
+    if (IsWorkFile(target, folder_)) return "これは QarnEdit の作業ファイルです。ここには保存できません。";
+    if (!CopyFileOver(WorkFileName, target, &why)) return SaveFailureText(why);
+    return "";
 }
 
 SaveOutcome Editor::AskSaveFile(const std::string& target, bool force) {
@@ -62,10 +55,9 @@ SaveOutcome Editor::AskSaveFile(const std::string& target, bool force) {
     CloseWorkFile();
     if (wish == SaveWish::Skip) return SaveOutcome::Done;
     const std::string destination = target.empty() ? ui_.ChooseFile(SaveChoice()) : target;
-    if (destination.empty() || !MayReplace(destination) || !CopyOut(destination)) return SaveOutcome::NotSaved;
+    if (destination.empty() || !SaveTo(destination)) return SaveOutcome::NotSaved;
     SetFileName(destination);
     FileChanged = false;
-    RememberNamedFile();
     return SaveOutcome::Done;
 }
 

@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "editor/model/editor.h"
+#include "editor/model/save_failure.h"
 #include "platform/open_file.h"
+#include "platform/replace_file.h"
 #include "platform/utf8_path.h"
 
 namespace qarn {
@@ -47,13 +49,48 @@ void Editor::RememberNamedFile() { namedDigest_ = FileDigest(WorkFileName); }
 // Only the named file is guarded: another destination holds nothing this
 // editor read. A named file that is gone or unreadable has nothing to lose
 // (an unreadable one fails at the copy and is reported there).
-bool Editor::MayReplace(const std::string& destination) {
+std::optional<uint64_t> Editor::ChangedOutside(const std::string& destination,
+                                               std::optional<uint64_t> accepted) const {
     std::error_code ec;
-    if (FileName.empty() || !fs::equivalent(PathFromUtf8(destination), PathFromUtf8(FileName), ec)) return true;
+    if (FileName.empty() || !fs::equivalent(PathFromUtf8(destination), PathFromUtf8(FileName), ec))
+        return std::nullopt;
     const std::optional<uint64_t> now = FileDigest(PathFromUtf8(destination));
-    if (!now || now == namedDigest_) return true;
-    return host_.MessageBox(OverwriteQuestion(destination), MsgIcon::Question, MsgButtons::YesNo, kEditorCaption) ==
-           MsgResult::Yes;
+    return now == accepted ? std::nullopt : now;
+}
+
+// The check and the copy are one step under the folder's lock, so no other
+// writer (another editor saving the same file) comes between them. The user
+// is asked, and told of a failure, without the lock: nobody else's save
+// waits for an answer. A file changed again while the question was open is
+// asked about again.
+bool Editor::SaveTo(const std::string& destination) {
+    std::optional<uint64_t> accepted = namedDigest_;
+    for (;;) {
+        std::optional<uint64_t> changed;
+        std::string problem;
+        {
+            const ReplaceLock lock(PathFromUtf8(destination));
+            if (lock.Error()) {
+                problem = SaveFailureText(lock.Error());
+            } else if (!(changed = ChangedOutside(destination, accepted))) {
+                problem = CopyOut(destination);
+                if (problem.empty()) RememberNamedFile();
+            }
+        }
+        if (!changed) {
+            if (problem.empty()) return true;
+            host_.MessageBox(destination + "\r\n" + problem + "\r\n\n変更はまだ保存されていません。",
+                             MsgIcon::Exclamation, MsgButtons::Ok, kEditorCaption);
+            return false;
+        }
+        if (host_.MessageBox(OverwriteQuestion(destination), MsgIcon::Question, MsgButtons::YesNo,
+                             kEditorCaption) != MsgResult::Yes) {
+            // The file on disk stays, so the games here are not in it.
+            FileChanged = true;
+            return false;
+        }
+        accepted = changed;
+    }
 }
 
 }  // namespace qarn
