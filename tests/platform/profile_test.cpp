@@ -302,6 +302,36 @@ TEST_F(ProfileTest, RefusesWritesThatWouldNotReadBack) {
     EXPECT_EQ(Bytes(), "[A]\r\nk=1\r\n");
 }
 
+// Several keys in one replacement: each as its own write would put it, a
+// key given twice ends with its last value, and one entry that cannot be
+// written leaves the file as it was, none of the others written either.
+TEST_F(ProfileTest, SeveralKeysInOneWrite) {
+    struct Case {
+        const char* name;
+        std::vector<ProfileEntry> entries;
+        bool written;
+        std::string_view after;
+    };
+    constexpr std::string_view kBefore = "[A]\r\nk=1\r\n\r\n[B]\r\nx=0\r\n";
+    const Case cases[] = {
+        {"replaced and added in order", {{"n", "2"}, {" K ", "3"}, {"m", "4"}}, true,
+         "[A]\r\nk=3\r\nn=2\r\nm=4\r\n\r\n[B]\r\nx=0\r\n"},
+        {"a key given twice", {{"n", "first"}, {"k", "9"}, {"N", "last"}}, true,
+         "[A]\r\nk=9\r\nn=last\r\n\r\n[B]\r\nx=0\r\n"},
+        {"an entry that cannot be written", {{"n", "2"}, {"bad=key", "3"}}, false, kBefore},
+        {"a value with a line break", {{"k", "2"}, {"n", "a\nb"}}, false, kBefore},
+        {"nothing new", {{"k", "1"}}, true, kBefore},
+        {"no entries", {}, true, kBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(kBefore);
+        EXPECT_EQ(WritePrivateProfileKeys("A", c.entries, file_), c.written);
+        EXPECT_EQ(Bytes(), c.after);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(ProfileTest, FailedWriteKeepsFileAndLeavesNoTemporary) {
     EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", dir_ / "no such folder" / "x.INI"));
     Put("x");
