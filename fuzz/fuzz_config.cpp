@@ -2,21 +2,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "shared/config.h"
+#include "temp_folder.h"
 
 using namespace qarn;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path folder = [] {
-        auto p = std::filesystem::temp_directory_path() / ("qarn-fuzz-config-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
+    static const fuzz::TempFolder temp("config");
+    const auto& folder = temp.Path();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream out(folder / "QARN.CFG", std::ios::binary | std::ios::trunc);

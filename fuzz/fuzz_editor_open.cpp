@@ -10,13 +10,12 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "../tests/editor/support/small_data.h"
 #include "../tests/fakes/fake_editor_ui.h"
 #include "../tests/fakes/fake_host.h"
 #include "editor/model/editor.h"
 #include "editor/model/open_check.h"
+#include "temp_folder.h"
 
 using namespace qarn;
 
@@ -25,12 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        auto p = fs::temp_directory_path() / ("qarn-fuzz-editor-" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return folder;
+    static const fuzz::TempFolder folder("editor");
+    return folder.Path();
 }
 
 void Check(bool holds) {

@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/profile.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -28,22 +27,12 @@ struct Name {
     std::string section, key;
 };
 
-// The file lives in a folder of its own, on tmpfs where there is one: every
-// write is flushed to disk, which would otherwise set the pace of the run.
+// Every write is flushed to disk, which sets the pace of the run unless the
+// temporary folder is on tmpfs (scripts/fuzz.sh points TMPDIR there).
 const fs::path& ProfileFile() {
-    static const fs::path* const file = [] {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
-                                                                : fs::temp_directory_path();
-        std::string dir = (base / "qarn_fuzz_profile_XXXXXX").string();
-        if (!mkdtemp(dir.data())) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(ProfileFile().parent_path(), ec);
-        });
-        return new fs::path(fs::path(dir) / "fuzz.INI");  // outlives the exit handler
-    }();
-    return *file;
+    static const qarn::fuzz::TempFolder folder("profile");
+    static const fs::path file = folder.Path() / "fuzz.INI";
+    return file;
 }
 
 std::string Bytes(const fs::path& file) {

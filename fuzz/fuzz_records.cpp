@@ -10,22 +10,17 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "../tests/fakes/fake_host.h"
 #include "shared/catalogues.h"
+#include "temp_folder.h"
 
 using namespace qarn;
 
 namespace {
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto p = std::filesystem::temp_directory_path() / ("qarn-fuzz-records-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return folder;
+    static const fuzz::TempFolder folder("records");
+    return folder.Path();
 }
 
 void WriteFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {

@@ -27,7 +27,8 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 // Values of the Windows message-box answers, kept for the dump and the tests.
 enum class MsgResult { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
 
-// Drawing-object calls whose failure the design reports with its own codes.
+// Drawing-object calls that can fail; the programs report each one's failure
+// with an error code of its own.
 enum class GdiCall { CreateSolidBrush, SelectObject, DeleteObject, CreatePen };
 
 class Host {

@@ -1,4 +1,4 @@
-// config.cpp: reading "QARN.CFG" into the design tables and checking its values.
+// config.cpp: reading "QARN.CFG" into the game's tables and checking its values.
 #include "shared/config.h"
 
 #include <algorithm>

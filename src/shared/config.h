@@ -1,4 +1,4 @@
-// config.h: the game design from "QARN.CFG" and the checked list lines.
+// config.h: the game's tables and settings from "QARN.CFG" and the checked list lines.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// games_data_test.cpp: the built "QARN.CFG" and "GAME.DAT": the design's numbers and every game.
+// games_data_test.cpp: the built "QARN.CFG" and "GAME.DAT": the game's tables and every game.
 #include <gtest/gtest.h>
 
 #include <algorithm>

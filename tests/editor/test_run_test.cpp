@@ -63,8 +63,8 @@ TEST_F(TestRun, FailuresAreToldAndTheEditorGoesOn) {
     EXPECT_THAT(host.messages[0].text, HasSubstr("ゲームプログラムを起動できません。"));
     EXPECT_THAT(host.messages[0].text, HasSubstr((dir / "Qarn").string()));
 
-    // A test file that cannot be written: the design ended the program here,
-    // losing the working copy at the next start; the editor goes on instead.
+    // A test file that cannot be written is told and the editor goes on:
+    // ending the program here would lose the working copy at the next start.
     fs::remove(dir / "$$TEMP$$.QG$");
     fs::create_directory(dir / "$$TEMP$$.QG$");
     ed->TestRun();

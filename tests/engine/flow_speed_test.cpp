@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 #include "game/engine/game.h"
 #include "game/engine/speed.h"
@@ -11,6 +12,12 @@
 
 namespace qarn::test {
 namespace {
+
+// A configuration column is no selector and a selector is no column: mixing
+// the two up does not compile.
+static_assert(!std::is_invocable_v<decltype(GetSpeedParam), Game&, SpeedColumn>);
+static_assert(!std::is_invocable_v<decltype(GetSpeedParam), Game&, int16_t>);
+static_assert(!std::is_convertible_v<SpeedSelector, ParamLine::size_type>);
 
 class Speed : public EngineFixture {
 protected:
@@ -42,24 +49,24 @@ TEST_F(Speed, SpeedClassIsTheFirstRowWhoseThresholdTheIntervalReaches) {
 
 TEST_F(Speed, MovePeriodIsTheIntervalOverTheDivisorRoundedDown) {
     SetInterval(95);
-    EXPECT_EQ(GetSpeedParam(g, SpeedMovePeriod), 47);
-    EXPECT_EQ(GetSpeedParam(g, SpeedVehicleDots), 2);
-    EXPECT_EQ(GetSpeedParam(g, SpeedPlaneDots), 4);
-    EXPECT_EQ(GetSpeedParam(g, SpeedRockSteps), 2);
+    EXPECT_EQ(GetSpeedParam(g, SpeedSelector::SpeedMovePeriod), 47);
+    EXPECT_EQ(GetSpeedParam(g, SpeedSelector::SpeedVehicleDots), 2);
+    EXPECT_EQ(GetSpeedParam(g, SpeedSelector::SpeedPlaneDots), 4);
+    EXPECT_EQ(GetSpeedParam(g, SpeedSelector::SpeedRockSteps), 2);
     SetInterval(0);  // a spurt below every threshold uses class 0
-    EXPECT_EQ(GetSpeedParam(g, SpeedMovePeriod), 0);
-    EXPECT_EQ(GetSpeedParam(g, SpeedVehicleDots), 1);
+    EXPECT_EQ(GetSpeedParam(g, SpeedSelector::SpeedMovePeriod), 0);
+    EXPECT_EQ(GetSpeedParam(g, SpeedSelector::SpeedVehicleDots), 1);
 }
 
 TEST_F(Speed, ZeroDivisorOfAFaultyConfigurationDoesNotDivideByZero) {
     cfg.SpeedParam[0][SpeedDivisor] = 0;
     SetInterval(150);
-    EXPECT_EQ(GetSpeedParam(g, SpeedMovePeriod), 150);
+    EXPECT_EQ(GetSpeedParam(g, SpeedSelector::SpeedMovePeriod), 150);
 }
 
 TEST_F(Speed, SelectorOutsideTheClassColumnsIsInternalCheck201) {
     for (int16_t selector : {1, 5, -1}) {
-        EXPECT_THROW(GetSpeedParam(g, selector), ProgramExited);
+        EXPECT_THROW(GetSpeedParam(g, static_cast<SpeedSelector>(selector)), ProgramExited);
         EXPECT_EQ(host.messages.back().text, "内部ロジックエラー 201");
     }
     EXPECT_EQ(shell.dumps.size(), 3u);

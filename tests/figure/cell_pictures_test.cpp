@@ -123,7 +123,7 @@ TEST(CellPictures, TracksCrossTheEdgesInTheMiddleBand) {
 }
 
 // Frame k is frame 0 turned k quarter turns, scenery and all, except where
-// the scenery differs by design: the four versions of open land (1) and of
+// the scenery differs on purpose: the four versions of open land (1) and of
 // open ground (41), and the upright words GO (45) and GOAL (46). The tunnel
 // cover lies one pixel off the box's centre (pixels 30..52), so around it
 // a turned frame cannot match.

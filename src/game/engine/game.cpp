@@ -15,7 +15,7 @@ namespace {
 
 // The period the loop waits for between move steps.
 int32_t MovePeriod(Game& g) {
-    return std::max<int32_t>(GetSpeedParam(g, SpeedMovePeriod), kMinMovePeriod);
+    return std::max<int32_t>(GetSpeedParam(g, SpeedSelector::SpeedMovePeriod), kMinMovePeriod);
 }
 
 // Milliseconds since the last move step. The tick count wraps at 32 bits;

@@ -82,7 +82,7 @@ void PlaneLaunchAt(Game& g, int16_t x, int16_t y, int16_t mode, int16_t middle) 
 }
 
 void MovePlane(Game& g) {
-    int16_t n = GetSpeedParam(g, SpeedPlaneDots);
+    int16_t n = GetSpeedParam(g, SpeedSelector::SpeedPlaneDots);
     while (n > 0) {
         ++g.hz.CurFlyDot;
         StepPlaneDot(g);

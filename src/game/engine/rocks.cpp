@@ -180,7 +180,7 @@ void RockStart(Game& g) {
 }
 
 void MoveRocks(Game& g) {
-    const int16_t steps = GetSpeedParam(g, SpeedRockSteps);
+    const int16_t steps = GetSpeedParam(g, SpeedSelector::SpeedRockSteps);
     for (int pass = 0; pass < steps; ++pass)
         for (int16_t i = 0; i < kRockSlots; ++i) {
             const int16_t sts = g.hz.RockSts[i];

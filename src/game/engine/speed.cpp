@@ -38,20 +38,22 @@ void SetSpeedIndex(Game& g) {
     }
 }
 
-int16_t GetSpeedParam(Game& g, int16_t selector) {
+int16_t GetSpeedParam(Game& g, SpeedSelector selector) {
     const ParamLine& row = SpeedRow(g);
     switch (selector) {
-        case SpeedMovePeriod: {
+        case SpeedSelector::SpeedMovePeriod: {
             // A divisor of 0 (or below) only comes from a faulty configuration;
             // it is taken as 1 rather than dividing by zero.
             const int32_t divisor = std::max<int32_t>(row[SpeedDivisor], 1);
             const double period = std::floor(double(g.st.MoveTimer_Interval) / divisor);
             return static_cast<int16_t>(std::clamp(period, -32768.0, 32767.0));
         }
-        case SpeedVehicleDots:
-        case SpeedPlaneDots:
-        case SpeedRockSteps:
-            return row[selector];
+        case SpeedSelector::SpeedVehicleDots:
+            return row[SpeedVehicleDots];
+        case SpeedSelector::SpeedPlaneDots:
+            return row[SpeedPlaneDots];
+        case SpeedSelector::SpeedRockSteps:
+            return row[SpeedRockSteps];
         default:
             FatalError(g, FatalLogic, 201);
             return 0;

@@ -78,7 +78,7 @@ void BuildTracks(Game& g) {
 
 void MoveOpening(Game& g) {
     if (!BeginMoveStep(g)) return;
-    int16_t n = GetSpeedParam(g, SpeedVehicleDots);
+    int16_t n = GetSpeedParam(g, SpeedSelector::SpeedVehicleDots);
     while (n > 0) {
         --n;
         ++g.veh.OpnClsDot;
@@ -110,7 +110,7 @@ void MoveOpening(Game& g) {
 
 void MoveClosing(Game& g) {
     if (!BeginMoveStep(g)) return;
-    int16_t n = GetSpeedParam(g, SpeedVehicleDots);
+    int16_t n = GetSpeedParam(g, SpeedSelector::SpeedVehicleDots);
     while (n > 0) {
         --n;
         ++g.veh.OpnClsDot;

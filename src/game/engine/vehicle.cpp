@@ -251,7 +251,7 @@ void ResetCurBox(Game& g) {
 void MoveRunning(Game& g) {
     if (!BeginMoveStep(g)) return;
     VehicleState& v = g.veh;
-    int16_t n = GetSpeedParam(g, SpeedVehicleDots);
+    int16_t n = GetSpeedParam(g, SpeedSelector::SpeedVehicleDots);
     while (n > 0) {
         --n;
         ++v.CurRunDot;

@@ -20,7 +20,7 @@ void ResetMoveStats(Game& g) {
 void ValidatePCSpeed(Game& g) {
     const int32_t work = RoundI4(double(g.st.MoveWorkSum) / g.st.MoveCount);
     const int32_t period = RoundI4(double(g.st.MovePeriodSum) / (g.st.MoveCount - 1));
-    const int16_t target = GetSpeedParam(g, SpeedMovePeriod);
+    const int16_t target = GetSpeedParam(g, SpeedSelector::SpeedMovePeriod);
 
     if (g.opt.OptDebug != 0) {
         g.st.CaptionInfo = " - (" + std::to_string(work) + " , " + std::to_string(period) +

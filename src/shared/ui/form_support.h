@@ -1,4 +1,4 @@
-// form_support.h: what the shared dialogs have in common: the design's
+// form_support.h: what the shared dialogs have in common: the programs'
 // fonts, Qt's texts in Japanese, the program's title for message boxes,
 // centring on the screen and the fixed dialog frame.
 #pragma once
@@ -18,7 +18,8 @@ struct Place {
 
 void PlaceAt(QWidget* widget, const Place& place);
 
-// "ＭＳ ゴシック" of the design: IPAGothic stands in, with the same metrics.
+// The fixed-pitch Gothic face the forms are laid out for ("ＭＳ ゴシック"):
+// IPAGothic stands in, with the same metrics.
 QFont GothicFont(double points);
 // Both programs' texts: the platform's default face, with IPAGothic behind it
 // for the Japanese characters the default face lacks. Set once at start-up.
@@ -28,7 +29,7 @@ void UseProgramFont();
 // start-up; false when the translations are not installed, and then the
 // message boxes name their buttons themselves.
 bool UseJapaneseQtTexts();
-// The "System" font of the design: the platform's default face.
+// The "System" font the forms are laid out for: the platform's default face.
 QFont SystemFont(double points);
 
 // The caption of the dialogs' message boxes: the program's name.

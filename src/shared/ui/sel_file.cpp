@@ -97,7 +97,7 @@ void SelFile::BuildControls() {
     for (const auto& [widget, place] : places) PlaceAt(widget, place);
     for (QWidget* w : std::initializer_list<QWidget*>{name_, files_, types_})
         w->setFont(SystemFont(kListPoints));
-    // The design's names, by which the tests find the controls.
+    // The controls' own names, by which the tests find them.
     name_->setObjectName(QStringLiteral("FilNam"));
     files_->setObjectName(QStringLiteral("FilLst"));
     types_->setObjectName(QStringLiteral("FilTyp"));

@@ -144,7 +144,7 @@ void SelFileModel::ListFolders() {
 }
 
 void SelFileModel::ListFiles() {
-    // Hidden files stay out, as the lists of the design's system leave them.
+    // Hidden files stay out, as the file lists of Windows leave them out.
     files_ = QDir(folder_).entryList({NameFilterOf(pattern_)}, QDir::Files,
                                      QDir::Name | QDir::IgnoreCase);
 }

@@ -40,7 +40,7 @@ QString FullPath(const QString& folder, const QString& name);
 QString DriveOf(const QString& path, const QStringList& drives);
 
 // The name filter that lists what `pattern` means: "*.*" is every file, as
-// it is on the system the chooser was designed for, not only names with a dot.
+// it is on Windows, not only names with a dot.
 QString NameFilterOf(const QString& pattern);
 
 // What the existence test found at a path.
