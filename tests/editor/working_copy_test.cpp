@@ -443,7 +443,7 @@ TEST_F(WorkingCopy, TwoEditorsInOneFolderKeepTheirOwnWorkingCopies) {
 
 // Only ten running editors give the "already running" message; a lock or a
 // working copy that cannot be made is told as what it is, with the folder
-// and the system's reason.
+// and the system's reason in Japanese (the system's own text beside it).
 TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason) {
     struct Case {
         const char* what;
@@ -451,11 +451,13 @@ TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason)
         bool folderInTheWay;  // a folder named as the working copy
         std::error_code reason;
         const char* text;
+        const char* reasonWords;
     };
     const std::error_code denied = std::make_error_code(std::errc::permission_denied);
     const Case cases[] = {
-        {"lock", denied, false, denied, "作業ファイル $$WORK$$.QG$ のロックを作れません"},
-        {"copy", {}, true, std::make_error_code(std::errc::is_a_directory), "作業ファイル $$WORK$$.QG$ を作れません"},
+        {"lock", denied, false, denied, "作業ファイル $$WORK$$.QG$ のロックを作れません", "アクセスが拒否されました"},
+        {"copy", {}, true, std::make_error_code(std::errc::is_a_directory), "作業ファイル $$WORK$$.QG$ を作れません",
+         "フォルダーです"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -470,7 +472,7 @@ TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason)
         const std::string& text = told.messages[0].text;
         EXPECT_THAT(text, HasSubstr(c.text));
         EXPECT_THAT(text, HasSubstr(folder.path.native()));
-        EXPECT_THAT(text, HasSubstr(c.reason.message()));
+        EXPECT_THAT(text, HasSubstr("\r\n" + std::string(c.reasonWords) + "（" + c.reason.message() + "）"));
         EXPECT_THAT(text, Not(HasSubstr("動いています")));
         EXPECT_EQ(told.messages[0].icon, MsgIcon::Critical);
     }
