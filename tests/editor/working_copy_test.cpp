@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "editor/model/work_names.h"
 #include "editor/support/editor_fixture.h"
@@ -349,6 +350,7 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
     dir.Write("short.QGM", std::string(kGameRecLen - 1, 'x'));
     dir.Write("garbage.QGM", std::string(2 * kGameRecLen, 'x'));
     fs::create_directory(dir / "folder.QGM");
+    ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
     dir.Write("$$WORK3$.QG$", GameFileBytes({MarkedGame(1, 99)}));
     struct Case {
         std::string chosen;
@@ -358,6 +360,8 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
         {(dir / "short.QGM").string(), "バイトの倍数ではありません"},
         {(dir / "garbage.QGM").string(), "ゲームの記録がひとつもありません"},
         {(dir / "folder.QGM").string(), "ゲームファイルではありません"},
+        {(dir / "pipe.QGM").string(), "ゲームファイルではありません。\r\n（通常のファイルではありません）"},
+        {"/dev/null", "ゲームファイルではありません。\r\n（通常のファイルではありません）"},
         {(dir / "gone.QGM").string(), "見つかりません"},
         {WorkFile().string(), "作業ファイル"},
         {(dir / "$$WORK3$.QG$").string(), "作業ファイル"},  // another editor's

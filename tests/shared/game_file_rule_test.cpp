@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "shared/game_file_rule.h"
 #include "shared/records.h"
 #include "temp_folder.h"
@@ -61,10 +63,18 @@ TEST(GameFileRule, OnlyWholeRecordsWithAGameMakeAGameFile) {
     }
 }
 
-TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFile) {
+// A folder, a pipe or a device is refused without being opened (a pipe
+// would wait for a writer), and the user is told why.
+TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFileAndSaysSo) {
     TempFolder dir;
     std::filesystem::create_directory(dir / "folder.QGM");
-    EXPECT_EQ(CheckGameFile(dir / "folder.QGM"), GameFileProblem::NotAFile);
+    ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {dir / "folder.QGM", dir / "pipe.QGM", std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(CheckGameFile(file), GameFileProblem::NotAFile);
+        EXPECT_EQ(GameFileProblemText(CheckGameFile(file), file.string()),
+                  file.string() + "\r\nこれはゲームファイルではありません。\r\n（通常のファイルではありません）");
+    }
     EXPECT_EQ(CheckGameFile(dir / "gone.QGM"), GameFileProblem::Missing);
 }
 
