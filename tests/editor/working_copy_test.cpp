@@ -380,17 +380,28 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
     }
 }
 
+// A game file without read permission, and an empty file that no user may
+// read, root included (on Linux a write-only kernel setting): an empty file
+// opens in the editor, but not one it cannot read. Each is tried where this
+// user cannot read it.
 TEST_F(WorkingCopy, AnUnreadableFileIsRefusedAtOpen) {
     Start();
     const std::string locked = PutGames("locked.QGM", {10});
     fs::permissions(locked, fs::perms::none);
-    std::ifstream probe(locked);
-    if (probe.good()) GTEST_SKIP() << "permissions do not bind this user";
-    ui.chosen = {locked};
-    ed->OpenFile();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_THAT(host.messages[0].text, HasSubstr("読み込めません"));
-    EXPECT_EQ(ed->FileName, "");
+    bool tried = false;
+    for (const std::string& file : {locked, std::string("/proc/sys/vm/drop_caches")}) {
+        SCOPED_TRACE(file);
+        if (!fs::is_regular_file(file) || std::ifstream(file).good()) continue;
+        tried = true;
+        ui.chosen = {file};
+        ed->OpenFile();
+        const auto texts = TakeMessages();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_THAT(texts[0], HasSubstr("読み込めません"));
+        EXPECT_EQ(ed->FileName, "");
+        EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1* )");
+    }
+    if (!tried) GTEST_SKIP() << "this user may read every such file";
 }
 
 TEST_F(WorkingCopy, CloseMakesTheEditorUntitledWithAnEmptyWorkingCopy) {

@@ -1,6 +1,7 @@
 // game_file_rule_test.cpp: which files are game files, and what the others are told.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include <sys/stat.h>
@@ -76,6 +77,18 @@ TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFileAndSaysSo) {
                   file.string() + "\r\nこれはゲームファイルではありません。\r\n（通常のファイルではありません）");
     }
     EXPECT_EQ(CheckGameFile(dir / "gone.QGM"), GameFileProblem::Missing);
+}
+
+// A file the system lists as a plain one, empty, that no user may read,
+// root included (on Linux a write-only kernel setting): even an empty file is
+// opened before it passes, so it is told as unreadable.
+TEST(GameFileRule, AFileNoOneMayReadIsUnreadable) {
+    const std::filesystem::path writeOnly = "/proc/sys/vm/drop_caches";
+    if (!std::filesystem::is_regular_file(writeOnly) || std::ifstream(writeOnly).good())
+        GTEST_SKIP() << "no file here that no one may read";
+    EXPECT_EQ(CheckGameFile(writeOnly), GameFileProblem::Unreadable);
+    EXPECT_EQ(GameFileProblemText(GameFileProblem::Unreadable, writeOnly.string()),
+              writeOnly.string() + "\r\nこのファイルを読み込めません。");
 }
 
 }  // namespace
