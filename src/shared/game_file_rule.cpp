@@ -55,7 +55,7 @@ std::string GameFileProblemText(GameFileProblem problem, const std::string& name
     case GameFileProblem::Missing:
         return name + "\r\nこのファイルが見つかりません。";
     case GameFileProblem::NotAFile:
-        return notGameFile;
+        return notGameFile + "\r\n（通常のファイルではありません）";
     case GameFileProblem::Unreadable:
         return name + "\r\nこのファイルを読み込めません。";
     case GameFileProblem::WrongSize:

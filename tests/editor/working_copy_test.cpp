@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "editor/model/work_names.h"
 #include "editor/support/editor_fixture.h"
@@ -349,6 +350,7 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
     dir.Write("short.QGM", std::string(kGameRecLen - 1, 'x'));
     dir.Write("garbage.QGM", std::string(2 * kGameRecLen, 'x'));
     fs::create_directory(dir / "folder.QGM");
+    ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
     dir.Write("$$WORK3$.QG$", GameFileBytes({MarkedGame(1, 99)}));
     struct Case {
         std::string chosen;
@@ -358,6 +360,8 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
         {(dir / "short.QGM").string(), "バイトの倍数ではありません"},
         {(dir / "garbage.QGM").string(), "ゲームの記録がひとつもありません"},
         {(dir / "folder.QGM").string(), "ゲームファイルではありません"},
+        {(dir / "pipe.QGM").string(), "ゲームファイルではありません。\r\n（通常のファイルではありません）"},
+        {"/dev/null", "ゲームファイルではありません。\r\n（通常のファイルではありません）"},
         {(dir / "gone.QGM").string(), "見つかりません"},
         {WorkFile().string(), "作業ファイル"},
         {(dir / "$$WORK3$.QG$").string(), "作業ファイル"},  // another editor's
@@ -376,17 +380,28 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
     }
 }
 
+// A game file without read permission, and an empty file that no user may
+// read, root included (on Linux a write-only kernel setting): an empty file
+// opens in the editor, but not one it cannot read. Each is tried where this
+// user cannot read it.
 TEST_F(WorkingCopy, AnUnreadableFileIsRefusedAtOpen) {
     Start();
     const std::string locked = PutGames("locked.QGM", {10});
     fs::permissions(locked, fs::perms::none);
-    std::ifstream probe(locked);
-    if (probe.good()) GTEST_SKIP() << "permissions do not bind this user";
-    ui.chosen = {locked};
-    ed->OpenFile();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_THAT(host.messages[0].text, HasSubstr("読み込めません"));
-    EXPECT_EQ(ed->FileName, "");
+    bool tried = false;
+    for (const std::string& file : {locked, std::string("/proc/sys/vm/drop_caches")}) {
+        SCOPED_TRACE(file);
+        if (!fs::is_regular_file(file) || std::ifstream(file).good()) continue;
+        tried = true;
+        ui.chosen = {file};
+        ed->OpenFile();
+        const auto texts = TakeMessages();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_THAT(texts[0], HasSubstr("読み込めません"));
+        EXPECT_EQ(ed->FileName, "");
+        EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1* )");
+    }
+    if (!tried) GTEST_SKIP() << "this user may read every such file";
 }
 
 TEST_F(WorkingCopy, CloseMakesTheEditorUntitledWithAnEmptyWorkingCopy) {
@@ -443,7 +458,7 @@ TEST_F(WorkingCopy, TwoEditorsInOneFolderKeepTheirOwnWorkingCopies) {
 
 // Only ten running editors give the "already running" message; a lock or a
 // working copy that cannot be made is told as what it is, with the folder
-// and the system's reason.
+// and the system's reason in Japanese (the system's own text beside it).
 TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason) {
     struct Case {
         const char* what;
@@ -451,11 +466,13 @@ TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason)
         bool folderInTheWay;  // a folder named as the working copy
         std::error_code reason;
         const char* text;
+        const char* reasonWords;
     };
     const std::error_code denied = std::make_error_code(std::errc::permission_denied);
     const Case cases[] = {
-        {"lock", denied, false, denied, "作業ファイル $$WORK$$.QG$ のロックを作れません"},
-        {"copy", {}, true, std::make_error_code(std::errc::is_a_directory), "作業ファイル $$WORK$$.QG$ を作れません"},
+        {"lock", denied, false, denied, "作業ファイル $$WORK$$.QG$ のロックを作れません", "アクセスが拒否されました"},
+        {"copy", {}, true, std::make_error_code(std::errc::is_a_directory), "作業ファイル $$WORK$$.QG$ を作れません",
+         "フォルダーです"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -470,7 +487,7 @@ TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason)
         const std::string& text = told.messages[0].text;
         EXPECT_THAT(text, HasSubstr(c.text));
         EXPECT_THAT(text, HasSubstr(folder.path.native()));
-        EXPECT_THAT(text, HasSubstr(c.reason.message()));
+        EXPECT_THAT(text, HasSubstr("\r\n" + std::string(c.reasonWords) + "（" + c.reason.message() + "）"));
         EXPECT_THAT(text, Not(HasSubstr("動いています")));
         EXPECT_EQ(told.messages[0].icon, MsgIcon::Critical);
     }

@@ -1,7 +1,10 @@
 // game_file_rule_test.cpp: which files are game files, and what the others are told.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "shared/game_file_rule.h"
 #include "shared/records.h"
@@ -61,11 +64,31 @@ TEST(GameFileRule, OnlyWholeRecordsWithAGameMakeAGameFile) {
     }
 }
 
-TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFile) {
+// A folder, a pipe or a device is refused without being opened (a pipe
+// would wait for a writer), and the user is told why.
+TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFileAndSaysSo) {
     TempFolder dir;
     std::filesystem::create_directory(dir / "folder.QGM");
-    EXPECT_EQ(CheckGameFile(dir / "folder.QGM"), GameFileProblem::NotAFile);
+    ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {dir / "folder.QGM", dir / "pipe.QGM", std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(CheckGameFile(file), GameFileProblem::NotAFile);
+        EXPECT_EQ(GameFileProblemText(CheckGameFile(file), file.string()),
+                  file.string() + "\r\nこれはゲームファイルではありません。\r\n（通常のファイルではありません）");
+    }
     EXPECT_EQ(CheckGameFile(dir / "gone.QGM"), GameFileProblem::Missing);
+}
+
+// A file the system lists as a plain one, empty, that no user may read,
+// root included (on Linux a write-only kernel setting): even an empty file is
+// opened before it passes, so it is told as unreadable.
+TEST(GameFileRule, AFileNoOneMayReadIsUnreadable) {
+    const std::filesystem::path writeOnly = "/proc/sys/vm/drop_caches";
+    if (!std::filesystem::is_regular_file(writeOnly) || std::ifstream(writeOnly).good())
+        GTEST_SKIP() << "no file here that no one may read";
+    EXPECT_EQ(CheckGameFile(writeOnly), GameFileProblem::Unreadable);
+    EXPECT_EQ(GameFileProblemText(GameFileProblem::Unreadable, writeOnly.string()),
+              writeOnly.string() + "\r\nこのファイルを読み込めません。");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
+#include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
 namespace qarn::test {
@@ -98,7 +99,7 @@ TEST_F(OptionsTest, SavedOptionsLoadBackUnchanged) {
     g.opt.OptDblClick = 0;
     g.opt.OptScreen = 3;
     g.opt.OptGameFile = "/games/my file.QGM";
-    SaveOptions(g, sf);
+    SaveOptions(g.opt, sf);
 
     const Options back = OptionsLoadedFrom(sf.IniFileName, kFiveSizes);
     EXPECT_EQ(back.OptSound, 0);
@@ -108,6 +109,36 @@ TEST_F(OptionsTest, SavedOptionsLoadBackUnchanged) {
     EXPECT_EQ(back.OptDblClick, 0);
     EXPECT_EQ(back.OptScreen, 3);
     EXPECT_EQ(back.OptGameFile, "/games/my file.QGM");
+}
+
+bool SameOptions(const Options& a, const Options& b) {
+    return a.OptSound == b.OptSound && a.OptArrow == b.OptArrow && a.OptSkill == b.OptSkill &&
+           a.OptRhtClick == b.OptRhtClick && a.OptDblClick == b.OptDblClick && a.OptScreen == b.OptScreen &&
+           a.OptGameFile == b.OptGameFile;
+}
+
+// A save killed at any moment leaves the old options or the new ones, never
+// some of each: every key differs between the two sets.
+TEST_F(OptionsTest, AKilledSaveLeavesTheOldOptionsOrTheNew) {
+    const Options first{.OptScreen = 1, .OptGameFile = "/games/first.QGM"};
+    const Options second{.OptSound = 0,
+                         .OptArrow = 0,
+                         .OptSkill = 3,
+                         .OptRhtClick = 2,
+                         .OptDblClick = 0,
+                         .OptScreen = 2,
+                         .OptGameFile = "/games/second.QGM"};
+    SaveOptions(first, sf);
+    KillWhileSaving(
+        sf.IniFileName,
+        [&] {
+            SaveOptions(second, sf);
+            SaveOptions(first, sf);
+        },
+        [&] {
+            const Options back = OptionsLoadedFrom(sf.IniFileName, kFiveSizes);
+            EXPECT_TRUE(SameOptions(back, first) || SameOptions(back, second));
+        });
 }
 
 TEST_F(OptionsTest, QuotedGameFileKeepsItsBlanks) {
@@ -124,19 +155,19 @@ TEST_F(OptionsTest, ALongGameFilePathLoadsBackWhole) {
     path += "/MY.QGM";
     LoadOptions(g, sf);
     g.opt.OptGameFile = path;
-    SaveOptions(g, sf);
+    SaveOptions(g.opt, sf);
     EXPECT_EQ(OptionsLoadedFrom(sf.IniFileName, kFiveSizes).OptGameFile, path);
 }
 
 TEST_F(OptionsTest, SavingNeverCreatesTheDeveloperFileButUpdatesIt) {
     LoadOptions(g, sf);
-    SaveOptions(g, sf);
+    SaveOptions(g.opt, sf);
     EXPECT_FALSE(std::filesystem::exists(sf.DbgFileName));
 
     dir.Write("Qarn.DBG", "[Debug]\r\nDebug=-1\r\nOther=1\r\n");
     LoadOptions(g, sf);
     g.opt.OptDebug = 5;  // what the game holds is written back
-    SaveOptions(g, sf);
+    SaveOptions(g.opt, sf);
     EXPECT_EQ(dir.Read("Qarn.DBG"), "[Debug]\r\nDebug=5\r\nOther=1\r\n");
 }
 
@@ -145,7 +176,7 @@ TEST_F(OptionsTest, HandSetSkipKeysSurviveSaving) {
     LoadOptions(g, sf);
     EXPECT_EQ(g.opt.OptSkipSoundError, 1);
     EXPECT_EQ(g.opt.OptSkipPCValidate, -1);
-    SaveOptions(g, sf);
+    SaveOptions(g.opt, sf);
     const std::string ini = dir.Read("Qarn.INI");
     EXPECT_NE(ini.find("SkipSoundError=1\r\n"), std::string::npos);
     EXPECT_NE(ini.find("SkipPCValidate=-1\r\n"), std::string::npos);

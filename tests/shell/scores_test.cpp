@@ -2,11 +2,6 @@
 // score goes, saving, and the Score dialog showing it.
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +9,7 @@
 #include "game/engine/game.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
+#include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
 namespace qarn::test {
@@ -93,26 +89,17 @@ TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
         second.GamerDim[n] = "Q" + std::to_string(n);
     }
     SaveScore(first, sco);
-    const std::string firstBytes = dir.Read("Qarn.SCO");
-    for (int trial = 0; trial < 25; ++trial) {
-        SCOPED_TRACE(trial);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (;;) {
-                SaveScore(second, sco);
-                SaveScore(first, sco);
-            }
-        }
-        // Once the child has begun to write, at a different moment each time.
-        for (int wait = 0; wait < 5000 && dir.Read("Qarn.SCO") == firstBytes; ++wait) ::usleep(200);
-        ::usleep(static_cast<useconds_t>(trial * 397 % 3000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        GameState back;
-        LoadScore(back, sco);
-        EXPECT_TRUE(SameTable(back, first) || SameTable(back, second));
-    }
+    KillWhileSaving(
+        sco,
+        [&] {
+            SaveScore(second, sco);
+            SaveScore(first, sco);
+        },
+        [&] {
+            GameState back;
+            LoadScore(back, sco);
+            EXPECT_TRUE(SameTable(back, first) || SameTable(back, second));
+        });
 }
 
 TEST(ScoreTable, ANewScoreGoesBelowEveryEqualOrHigherRow) {

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "shared/ui/form_support.h"
 #include "shared/ui/host_window.h"
@@ -128,8 +130,28 @@ TEST(MessageBoxTest, QtsOwnTranslationsNameTheButtonsInJapanese) {
     EXPECT_EQ(input, (QStringList{"OK", "キャンセル"}));
 }
 
+// While it lives, Qt has none of the translations installed (those the
+// programs install belong to the application); they come back after it.
+class WithoutQtTranslations {
+public:
+    WithoutQtTranslations() {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            if (QCoreApplication::removeTranslator(translator)) removed_.push_back(translator);
+    }
+    ~WithoutQtTranslations() {
+        for (QTranslator* translator : removed_) QCoreApplication::installTranslator(translator);
+    }
+    WithoutQtTranslations(const WithoutQtTranslations&) = delete;
+    WithoutQtTranslations& operator=(const WithoutQtTranslations&) = delete;
+
+private:
+    std::vector<QTranslator*> removed_;
+};
+
 TEST(MessageBoxTest, WithoutQtsTranslationsTheBoxesNameTheirButtonsThemselves) {
     EnsureQtApp();
+    const WithoutQtTranslations english;
+    ASSERT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes") << "a translation of Qt's is installed";
     EXPECT_EQ(YesNoCancelTexts(), (QStringList{"はい(Y)", "いいえ(N)", "キャンセル"}));
     QtHost host;
     const QStringList ok =

@@ -13,6 +13,7 @@
 #include "platform/open_file.h"
 #include "platform/progdir.h"
 #include "platform/replace_file.h"
+#include "platform/system_reason.h"
 #include "platform/utf8_path.h"
 
 namespace qarn {
@@ -74,7 +75,7 @@ void Editor::InitEditor() {
 
 void Editor::WorkCopyFailure(const fs::path& workFile, std::string_view part, std::error_code reason) {
     host_.MessageBox("このフォルダーに作業ファイル " + Utf8FromPath(workFile.filename()) + " " + std::string(part) +
-                         "を作れません。\r\n" + Utf8FromPath(folder_) + "\r\n" + reason.message(),
+                         "を作れません。\r\n" + Utf8FromPath(folder_) + "\r\n" + SystemReasonText(reason),
                      MsgIcon::Critical, MsgButtons::Ok, kEditorCaption);
     host_.ExitProcess(1);
     std::abort();  // not reached: ExitProcess never returns

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "platform/system_reason.h"
+
 namespace qarn {
 
 namespace {
@@ -10,8 +12,7 @@ namespace {
 constexpr const char* kCannotSave = "このファイルに保存できません。";
 
 bool ProtectedOrMissing(const std::error_code& why) {
-    if (why.category() != std::generic_category() && why.category() != std::system_category())
-        return false;
+    if (!IsErrorNumber(why)) return false;
     switch (why.value()) {
     case EACCES:
     case EPERM:
@@ -24,26 +25,12 @@ bool ProtectedOrMissing(const std::error_code& why) {
     }
 }
 
-// The reasons a user can act on, in Japanese; the system's own text (in
-// English) follows in brackets for anyone who must look further.
-const char* JapaneseReason(int error) {
-    switch (error) {
-    case ENOSPC: return "ディスクがいっぱいです";
-    case EDQUOT: return "ディスクの使用量の上限を超えています";
-    case EFBIG: return "ファイルが大きすぎます";
-    case EIO: return "ディスクの読み書きでエラーが起きました";
-    default: return nullptr;
-    }
-}
-
 }  // namespace
 
 std::string SaveFailureText(const std::error_code& why) {
     if (!why || ProtectedOrMissing(why))
         return std::string(kCannotSave) + "書き込みが禁止されているか、フォルダーがありません。";
-    const char* reason = JapaneseReason(why.value());
-    if (reason == nullptr) return std::string(kCannotSave) + "システムからの報告: " + why.message();
-    return std::string(kCannotSave) + reason + "（" + why.message() + "）";
+    return kCannotSave + SystemReasonText(why);
 }
 
 }  // namespace qarn

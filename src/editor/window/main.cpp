@@ -5,6 +5,7 @@
 
 #include "editor/window/edit_window.h"
 #include "platform/progdir.h"
+#include "platform/start_up.h"
 #include "shared/ui/form_support.h"
 #include "shared/ui/qt_host.h"
 #include "shared/ui/system_close.h"
@@ -27,6 +28,7 @@ std::string CommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    qarn::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     qarn::RememberProgramPath(argv[0]);
     qarn::UseProgramFont();

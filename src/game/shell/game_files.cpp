@@ -35,7 +35,7 @@ void ChangeGameFile(Game& g, const ShellFiles& files, const std::string& name,
     g.opt.OptGameFile = name;
     g.st.GameFileTitle = name.empty() ? std::string() : GameFileTitleOf(name);
     g.shell.SetCaption();
-    SaveOptions(g, files);  // the next start plays the new file
+    SaveOptions(g.opt, files);  // the next start plays the new file
     ClearRestart(g);
     g.shell.SaveRestart();
     if (g.st.DemoMode != 0) StopGame(g);

@@ -52,7 +52,7 @@ void MenuRestart(Game& g) {
 void MenuSkill(Game& g, const ShellFiles& files, int skill) {
     if (PlayerGameRuns(g)) return;
     g.opt.OptSkill = skill;
-    SaveOptions(g, files);
+    SaveOptions(g.opt, files);
     ClearRestart(g);
     g.shell.SaveRestart();
 }

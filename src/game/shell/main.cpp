@@ -5,11 +5,13 @@
 #include "game/shell/main_window.h"
 #include "game/shell/program.h"
 #include "platform/progdir.h"
+#include "platform/start_up.h"
 #include "shared/ui/form_support.h"
 #include "shared/ui/qt_host.h"
 #include "shared/ui/system_close.h"
 
 int main(int argc, char* argv[]) {
+    qarn::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     qarn::RememberProgramPath(argv[0]);
     qarn::UseProgramFont();

@@ -70,7 +70,7 @@ void ChooseOption(Game& g, const ShellFiles& files, const OptionItem& item) {
         option = option != kSoundOff ? kSoundOff : kSoundOn;
     else
         option = item.value;
-    SaveOptions(g, files);
+    SaveOptions(g.opt, files);
 }
 
 }  // namespace qarn

@@ -30,10 +30,6 @@ int32_t ReadInt(const char* key, int32_t def, const std::filesystem::path& ini) 
     return GetPrivateProfileInt(kSetup, key, def, ini);
 }
 
-void WriteInt(const char* section, const char* key, int32_t v, const std::filesystem::path& f) {
-    WritePrivateProfileString(section, key, std::to_string(v), f);
-}
-
 }  // namespace
 
 std::string ReadProfileText(std::string_view section, std::string_view key, std::string_view def,
@@ -103,17 +99,23 @@ void LoadOptions(Game& g, const ShellFiles& files) {
     LoadScore(g.st, files.ScoFileName);
 }
 
-void SaveOptions(const Game& g, const ShellFiles& files) {
-    const auto& ini = files.IniFileName;
-    WriteInt(kSetup, "Sound", g.opt.OptSound, ini);
-    WriteInt(kSetup, "Arrow", g.opt.OptArrow, ini);
-    WriteInt(kSetup, "Skill", g.opt.OptSkill, ini);
-    WriteInt(kSetup, "RhtClick", g.opt.OptRhtClick, ini);
-    WriteInt(kSetup, "DblClick", g.opt.OptDblClick, ini);
+void SaveOptions(const Options& opt, const ShellFiles& files) {
+    const std::string sound = std::to_string(opt.OptSound);
+    const std::string arrow = std::to_string(opt.OptArrow);
+    const std::string skill = std::to_string(opt.OptSkill);
+    const std::string rhtClick = std::to_string(opt.OptRhtClick);
+    const std::string dblClick = std::to_string(opt.OptDblClick);
+    const std::string screen = std::to_string(opt.OptScreen);
+    const ProfileEntry setup[] = {{"Sound", sound},       {"Arrow", arrow},       {"Skill", skill},
+                                  {"RhtClick", rhtClick}, {"DblClick", dblClick}, {"Screen", screen},
+                                  {"Game", opt.OptGameFile}};
+    // One replacement for all of them: a kill in between leaves the old
+    // options or the new ones, never some of each, and a large file is read
+    // and written once instead of once per key.
+    WritePrivateProfileKeys(kSetup, setup, files.IniFileName);
     // The developer file is only ever updated, never created.
-    if (FileExists(files.DbgFileName)) WriteInt(kDebug, "Debug", g.opt.OptDebug, files.DbgFileName);
-    WriteInt(kSetup, "Screen", g.opt.OptScreen, ini);
-    WritePrivateProfileString(kSetup, "Game", g.opt.OptGameFile, ini);
+    if (FileExists(files.DbgFileName))
+        WritePrivateProfileString(kDebug, "Debug", std::to_string(opt.OptDebug), files.DbgFileName);
 }
 
 }  // namespace qarn

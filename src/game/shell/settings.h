@@ -13,6 +13,7 @@
 namespace qarn {
 
 struct Game;
+struct Options;
 
 // Files named after the program, in the program folder.
 struct ShellFiles {
@@ -42,7 +43,8 @@ void InitProgramState(Game& g, ShellFiles& files, const std::filesystem::path& f
 // and the score table.
 void LoadOptions(Game& g, const ShellFiles& files);
 
-// Writes every option key (the ".DBG" key only when that file exists).
-void SaveOptions(const Game& g, const ShellFiles& files);
+// Writes every option key: those of the ".INI" file in one replacement of
+// it, the ".DBG" key only when that file exists.
+void SaveOptions(const Options& opt, const ShellFiles& files);
 
 }  // namespace qarn

@@ -35,7 +35,7 @@ void MenuSize(Game& g, const ShellFiles& files, int16_t index,
               const std::function<void()>& layOut) {
     if (g.st.GameMode != ModeIdle) StopGame(g);
     g.opt.OptScreen = index;
-    SaveOptions(g, files);
+    SaveOptions(g.opt, files);
     ClearRestart(g);
     g.shell.SaveRestart();
     LayOutBoard(g, layOut);

@@ -24,8 +24,9 @@ constexpr int kRetryMs = 100;
 // On Windows a shutdown reaches the program as the session's request alone.
 constexpr int kCloseSignals[] = {SIGTERM, SIGHUP};
 
-// The pipe's write end, for the handler; -1 while no router lives.
-int gSignalPipe = -1;
+// The pipe's write end, for the handler; -1 while no router lives. An
+// object a handler reads must be a volatile sig_atomic_t.
+volatile std::sig_atomic_t gSignalPipe = -1;
 struct sigaction gPrevious[std::size(kCloseSignals)];
 
 // Only what is safe in a handler: one byte into the pipe. The event loop
@@ -38,14 +39,20 @@ extern "C" void OnCloseSignal(int) {
 }
 
 // Non-blocking both ways: a burst of signals never blocks the handler, and
-// reading never blocks the loop. Not inherited by started programs.
+// reading never blocks the loop. Close-on-exec from the moment it exists, so
+// a program started meanwhile from another thread inherits neither end.
 bool MakePipe(int (&ends)[2]) {
+#ifdef __APPLE__
+    // No pipe2 here: the flags follow the pipe at once.
     if (pipe(ends) != 0) return false;
     for (int fd : ends) {
         fcntl(fd, F_SETFD, FD_CLOEXEC);
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
     return true;
+#else
+    return pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0;
+#endif
 }
 #endif
 
@@ -57,6 +64,9 @@ SystemCloseRequests::SystemCloseRequests(std::function<void()> close) : close_(s
     connect(qApp, &QGuiApplication::commitDataRequest, this, &SystemCloseRequests::CommitData);
 #ifndef _WIN32
     assert(gSignalPipe == -1 && "one SystemCloseRequests at a time");
+    // Without a pipe (no descriptor left) no signal is routed: SIGTERM and
+    // SIGHUP keep the handlers they had, and the program goes on without
+    // them; the session manager's request still arrives.
     if (!MakePipe(pipe_)) return;
     gSignalPipe = pipe_[1];
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);

@@ -1,0 +1,43 @@
+// system_reason.cpp: Japanese words for the system's reasons a user can act on.
+#include "platform/system_reason.h"
+
+#include <cerrno>
+
+namespace qarn {
+
+namespace {
+
+const char* JapaneseReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return "アクセスが拒否されました";
+    case EROFS: return "読み取り専用のディスクです";
+    case ENOENT: return "ファイルまたはフォルダーが見つかりません";
+    case ENOTDIR: return "パスの途中がフォルダーではありません";
+    case EISDIR: return "フォルダーです";
+    case ENOSPC: return "ディスクがいっぱいです";
+#ifdef EDQUOT
+    case EDQUOT: return "ディスクの使用量の上限を超えています";
+#endif
+    case EFBIG: return "ファイルが大きすぎます";
+    case EIO: return "ディスクの読み書きでエラーが起きました";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case ENAMETOOLONG: return "ファイル名が長すぎます";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool IsErrorNumber(const std::error_code& why) {
+    return why.category() == std::generic_category() || why.category() == std::system_category();
+}
+
+std::string SystemReasonText(const std::error_code& why) {
+    const char* words = IsErrorNumber(why) ? JapaneseReason(why.value()) : nullptr;
+    if (words == nullptr) return "システムからの報告: " + why.message();
+    return std::string(words) + "（" + why.message() + "）";
+}
+
+}  // namespace qarn

@@ -1,0 +1,19 @@
+// system_reason.h: the system's reason for a failed file operation, in words
+// for the user.
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace qarn {
+
+// Whether the code is one of the system's error numbers (errno values):
+// another kind of code with the same value means something else.
+bool IsErrorNumber(const std::error_code& why);
+
+// The reason in Japanese with the system's own text (in English) after it in
+// brackets, for anyone who must look further; a reason without Japanese
+// words gives the system's text alone, marked as the system's report.
+std::string SystemReasonText(const std::error_code& why);
+
+}  // namespace qarn

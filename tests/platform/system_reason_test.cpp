@@ -1,0 +1,55 @@
+// system_reason_test.cpp: the system's reasons for a failed file operation
+// as the user reads them: in Japanese where there are words for them, the
+// system's own text always beside.
+#include "platform/system_reason.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <ios>
+
+namespace qarn {
+namespace {
+
+TEST(SystemReason, KnownReasonsAreInJapaneseWithTheSystemsTextInBrackets) {
+    struct Case {
+        int error;
+        const char* words;
+    };
+    const Case cases[] = {
+        {EACCES, "アクセスが拒否されました"},
+        {EPERM, "アクセスが拒否されました"},
+        {EROFS, "読み取り専用のディスクです"},
+        {ENOENT, "ファイルまたはフォルダーが見つかりません"},
+        {ENOTDIR, "パスの途中がフォルダーではありません"},
+        {EISDIR, "フォルダーです"},
+        {ENOSPC, "ディスクがいっぱいです"},
+        {EDQUOT, "ディスクの使用量の上限を超えています"},
+        {EFBIG, "ファイルが大きすぎます"},
+        {EIO, "ディスクの読み書きでエラーが起きました"},
+        {EMFILE, "開いているファイルが多すぎます"},
+        {ENFILE, "開いているファイルが多すぎます"},
+        {ENAMETOOLONG, "ファイル名が長すぎます"},
+    };
+    for (const Case& c : cases) {
+        for (const std::error_category* category : {&std::generic_category(), &std::system_category()}) {
+            const std::error_code why(c.error, *category);
+            SCOPED_TRACE(why.message());
+            EXPECT_EQ(SystemReasonText(why), std::string(c.words) + "（" + why.message() + "）");
+        }
+    }
+}
+
+// Without Japanese words the system's text stands alone, said to be the
+// system's; a code of another kind is never read as a system error of the
+// same number.
+TEST(SystemReason, OtherReasonsGiveTheSystemsText) {
+    for (const std::error_code why : {std::error_code(EBUSY, std::generic_category()),
+                                      std::make_error_code(std::io_errc::stream)}) {
+        SCOPED_TRACE(why.message());
+        EXPECT_EQ(SystemReasonText(why), "システムからの報告: " + why.message());
+    }
+}
+
+}  // namespace
+}  // namespace qarn
