@@ -3,7 +3,6 @@
 #include "editor/model/editor.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "platform/open_file.h"
 #include "platform/progdir.h"
 #include "platform/replace_file.h"
+#include "platform/system_error.h"
 #include "platform/system_reason.h"
 #include "platform/utf8_path.h"
 
@@ -26,7 +26,7 @@ namespace {
 // system's reason when it cannot.
 std::error_code MakeFile(const fs::path& file) {
     std::FILE* made = OpenFile(file, "ab");
-    if (made == nullptr) return {errno, std::generic_category()};
+    if (made == nullptr) return LastError();
     std::fclose(made);
     return {};
 }
