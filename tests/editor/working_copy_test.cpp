@@ -242,22 +242,37 @@ TEST_F(WorkingCopy, AReadOnlyTargetIsToldAndTheEditsStay) {
     EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{11}));
 }
 
+// While it lives, the process may write no file beyond size bytes (the
+// file-size limit), as a full disk would stop a copy half way; a write past
+// it fails instead of ending the process, as in the programs.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(uintmax_t size) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old_), 0);
+        rlimit small = old_;
+        small.rlim_cur = size;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int);
+};
+
 // A save that fails for a reason other than a protected or missing file says
-// the system's reason. The process may write no file beyond a size here (the
-// file-size limit), as a full disk would stop the copy half way.
+// the system's reason.
 TEST_F(WorkingCopy, ASaveStoppedHalfWaySaysTheSystemsReason) {
     const std::string file = PutGames("g.QGM", {10, 20, 30});
     Start(file);
     Edit(11);
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = fs::file_size(file) - 1;
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    ed->SaveFile();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    {
+        const FileSizeLimit limit(fs::file_size(file) - 1);
+        ed->SaveFile();
+    }
 
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_THAT(host.messages[0].text, HasSubstr(file));
@@ -268,6 +283,24 @@ TEST_F(WorkingCopy, ASaveStoppedHalfWaySaysTheSystemsReason) {
         << "the file and the working copy, nothing half written beside them";
     EXPECT_TRUE(ed->FileChanged);
     EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{11, 20, 30}));
+}
+
+// A file that passed the check but cannot be copied into the working copy
+// (here: past the file-size limit) is told as such, with the reason, not as
+// a file that cannot be read; the editor goes on with an untitled file.
+TEST_F(WorkingCopy, AFileThatCannotBeCopiedInSaysWhy) {
+    const std::string file = PutGames("g.QGM", {10, 20, 30});
+    {
+        const FileSizeLimit limit(fs::file_size(file) - 1);
+        Start(file);
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr(file));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("作業ファイル"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("ファイルが大きすぎます"));
+    EXPECT_THAT(host.messages[0].text, Not(HasSubstr("読み込めません")));
+    EXPECT_EQ(ed->FileName, "");
+    EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{10, 20, 30}));
 }
 
 TEST_F(WorkingCopy, AVanishedFolderIsToldAndExitDoesNotLoseTheEdits) {

@@ -120,16 +120,25 @@ void Editor::KillWorkFile() {
 // leaves the working copy as it was.
 bool Editor::CopyIn(const std::string& source, bool quietWhenMissing) {
     const fs::path file = PathFromUtf8(source);
-    OpenProblem problem = CheckOpenFile(file, folder_);
-    if (!problem.Any() && !CopyFileOver(file, WorkFileName)) problem.file = GameFileProblem::Unreadable;
-    if (!problem.Any()) {
-        FileChanged = false;
-        RememberNamedFile();
-        return true;
+    const OpenProblem problem = CheckOpenFile(file, folder_);
+    if (problem.Any()) {
+        if (problem.file != GameFileProblem::Missing || !quietWhenMissing)
+            host_.MessageBox(OpenProblemText(problem, source), MsgIcon::Exclamation, MsgButtons::Ok, kEditorCaption);
+        return false;
     }
-    if (problem.file != GameFileProblem::Missing || !quietWhenMissing)
-        host_.MessageBox(OpenProblemText(problem, source), MsgIcon::Exclamation, MsgButtons::Ok, kEditorCaption);
-    return false;
+    // The check has just read the file, so a copy that fails most likely
+    // failed at the working copy (a full disk, the file-size limit): the
+    // system's reason says which.
+    std::error_code why;
+    if (!CopyFileOver(file, WorkFileName, &why)) {
+        host_.MessageBox(source + "\r\nこのファイルを作業ファイル " + Utf8FromPath(WorkFileName.filename()) +
+                             " に写せません。\r\n" + SystemReasonText(why),
+                         MsgIcon::Exclamation, MsgButtons::Ok, kEditorCaption);
+        return false;
+    }
+    FileChanged = false;
+    RememberNamedFile();
+    return true;
 }
 
 }  // namespace qarn
