@@ -20,8 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct WritersCase;
+
 class ProfileTest : public ::testing::Test {
 protected:
+    // Runs one case of writers at once; see below.
+    void WriteAtOnce(const WritersCase& c);
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /
@@ -389,84 +394,104 @@ TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
 }
 
 // Writers that write different keys of one file at once, in processes of
-// their own (one of them as another user, beside a lock file that an older
-// version of the program left as root's) or in threads of one process:
-// every write reports success and every key of every writer is there
-// afterwards, none dropped by another's read-change-write, and nothing of the
-// locking is left beside the file.
-TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
-    enum class As { Process, Thread, OtherUser };
-    struct Case {
-        const char* name;
-        As as;
-        int writers;
-        int keys;
-        int rounds;
-    };
-    const Case cases[] = {
-        {"six processes", As::Process, 6, 400, 2},
-        {"two processes of another user", As::OtherUser, 2, 300, 2},
-        {"four threads", As::Thread, 4, 100, 1},
-    };
+// their own (or as another user than the file's owner, beside a lock file
+// that an older version of the program left as root's), at once or each at a
+// pace of its own (writer w pausing w times the given time between writes),
+// or in threads of one process: every write reports success and every key of
+// every writer is there afterwards, none dropped by another's
+// read-change-write, and nothing of the locking is left beside the file.
+enum class As { Process, Thread, OtherUser };
+struct WritersCase {
+    const char* name;
+    As as;
+    int writers;
+    int keys;
+    int rounds;
+    int paceUs;
+};
+
+void ProfileTest::WriteAtOnce(const WritersCase& c) {
+    SCOPED_TRACE(c.name);
     constexpr uid_t kNobody = 65534;
     const std::string planted = "Qarn.INI.~qarn-lock";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.as == As::OtherUser && ::geteuid() != 0) continue;  // only root can switch users
-        for (int round = 0; round < c.rounds; ++round) {
-            fs::remove_all(dir_);
-            fs::create_directories(dir_);
-            if (c.as == As::OtherUser) {
-                fs::permissions(dir_, fs::perms::all);
-                std::ofstream(dir_ / planted) << "";
-                fs::permissions(dir_ / planted, fs::perms::owner_read | fs::perms::owner_write |
-                                                    fs::perms::group_read | fs::perms::others_read);
-            }
-            auto writeKeys = [&](int writer) {
-                bool ok = true;
-                const std::string stem = "w" + std::to_string(writer) + "-";
-                for (int i = 0; i < c.keys; ++i)
-                    ok = WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i), file_) &&
-                         ok;
-                return ok;
-            };
-            if (c.as == As::Thread) {
-                std::vector<std::thread> threads;
-                std::atomic<int> failed{0};
-                for (int w = 0; w < c.writers; ++w)
-                    threads.emplace_back([&, w] { failed += writeKeys(w) ? 0 : 1; });
-                for (std::thread& t : threads) t.join();
-                EXPECT_EQ(failed, 0);
-            } else {
-                std::vector<pid_t> children;
-                for (int w = 0; w < c.writers; ++w) {
-                    const pid_t child = fork();
-                    ASSERT_GE(child, 0);
-                    if (child == 0) {
-                        if (c.as == As::OtherUser && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
-                        _exit(writeKeys(w) ? 0 : 1);
-                    }
-                    children.push_back(child);
-                }
-                for (pid_t child : children) {
-                    int status = 0;
-                    ASSERT_EQ(::waitpid(child, &status, 0), child);
-                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
-                }
-            }
-            int missing = 0;
-            for (int w = 0; w < c.writers; ++w)
-                for (int i = 0; i < c.keys; ++i)
-                    missing += Read("Keys", "w" + std::to_string(w) + "-" + std::to_string(i), 200, "") !=
-                               std::to_string(i);
-            EXPECT_EQ(missing, 0) << "round " << round;
-            std::set<std::string> names;
-            for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-            std::set<std::string> expected = {"Qarn.INI"};
-            if (c.as == As::OtherUser) expected.insert(planted);
-            EXPECT_EQ(names, expected);
+    for (int round = 0; round < c.rounds; ++round) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        if (c.as == As::OtherUser) {
+            fs::permissions(dir_, fs::perms::all);
+            std::ofstream(dir_ / planted) << "";
+            fs::permissions(dir_ / planted, fs::perms::owner_read | fs::perms::owner_write |
+                                                fs::perms::group_read | fs::perms::others_read);
+            // The file is root's too, open to every user's writes.
+            Put("[Keys]\r\n");
+            fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                       fs::perms::group_write | fs::perms::others_read |
+                                       fs::perms::others_write);
         }
+        auto writeKeys = [&](int writer) {
+            bool ok = true;
+            const std::string stem = "w" + std::to_string(writer) + "-";
+            for (int i = 0; i < c.keys; ++i) {
+                ok = WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i), file_) &&
+                     ok;
+                if (c.paceUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(writer * c.paceUs));
+            }
+            return ok;
+        };
+        if (c.as == As::Thread) {
+            std::vector<std::thread> threads;
+            std::atomic<int> failed{0};
+            for (int w = 0; w < c.writers; ++w)
+                threads.emplace_back([&, w] { failed += writeKeys(w) ? 0 : 1; });
+            for (std::thread& t : threads) t.join();
+            EXPECT_EQ(failed, 0);
+        } else {
+            std::vector<pid_t> children;
+            for (int w = 0; w < c.writers; ++w) {
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    if (c.as == As::OtherUser && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
+                    _exit(writeKeys(w) ? 0 : 1);
+                }
+                children.push_back(child);
+            }
+            for (pid_t child : children) {
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+            }
+        }
+        int missing = 0;
+        for (int w = 0; w < c.writers; ++w)
+            for (int i = 0; i < c.keys; ++i)
+                missing += Read("Keys", "w" + std::to_string(w) + "-" + std::to_string(i), 200, "") !=
+                           std::to_string(i);
+        EXPECT_EQ(missing, 0) << "round " << round;
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+        std::set<std::string> expected = {"Qarn.INI"};
+        if (c.as == As::OtherUser) expected.insert(planted);
+        EXPECT_EQ(names, expected);
     }
+}
+
+TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
+    const WritersCase cases[] = {
+        {"six processes", As::Process, 6, 400, 2, 0},
+        {"six processes at paces of their own", As::Process, 6, 150, 2, 700},
+        {"four threads", As::Thread, 4, 100, 1, 0},
+    };
+    for (const WritersCase& c : cases) WriteAtOnce(c);
+}
+
+TEST_F(ProfileTest, WritersOfAnotherUserLoseNoKey) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
+    const WritersCase cases[] = {
+        {"two processes", As::OtherUser, 2, 300, 2, 0},
+        {"six processes at paces of their own", As::OtherUser, 6, 150, 1, 700},
+    };
+    for (const WritersCase& c : cases) WriteAtOnce(c);
 }
 
 TEST_F(ProfileTest, ReadOnlyFolderRefusesWrite) {
