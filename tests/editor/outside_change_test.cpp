@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <deque>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,24 +40,64 @@ int OverwriteQuestions(const FakeHost& h, const std::string& file) {
     return n;
 }
 
-// Editors A and B in one folder, both started on file.
-struct TwoEditors {
-    TwoEditors(const fs::path& folder, const std::string& file)
-        : a(NewEditor(hostA, uiA, folder)), b(NewEditor(hostB, uiB, folder)) {
-        for (Editor* ed : {a.get(), b.get()}) {
-            ed->InitEditor();
-            ed->OpenCommandFile(file);
+// Editors in one folder, all started on file.
+struct EditorsOnOneFile {
+    EditorsOnOneFile(const fs::path& folder, const std::string& file, int count) {
+        for (int i = 0; i < count; ++i) {
+            uis.emplace_back(&locks);
+            hosts.emplace_back();
+            eds.push_back(NewEditor(hosts.back(), uis.back(), folder));
+            eds.back()->InitEditor();
+            eds.back()->OpenCommandFile(file);
         }
     }
-    ~TwoEditors() {
-        a->CloseWorkFile();
-        b->CloseWorkFile();
+    ~EditorsOnOneFile() {
+        for (auto& ed : eds) ed->CloseWorkFile();
     }
     FakeLocks locks;
-    FakeEditorUi uiA{&locks}, uiB{&locks};
-    FakeHost hostA, hostB;
-    std::unique_ptr<Editor> a, b;
+    std::deque<FakeEditorUi> uis;
+    std::deque<FakeHost> hosts;
+    std::vector<std::unique_ptr<Editor>> eds;
 };
+
+// Each editor saves in a process of its own, all released at once and each
+// after its own delay, answering No to the overwrite question; whether each
+// was asked it.
+std::vector<bool> SaveInProcessesAtOnce(EditorsOnOneFile& all, const std::vector<int>& delaysMs) {
+    constexpr int kAsked = 10;  // a saver's exit status when it was asked
+    int start[2];
+    EXPECT_EQ(::pipe(start), 0);
+    std::vector<pid_t> savers;
+    for (size_t i = 0; i < all.eds.size(); ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            if (::read(start[0], &go, 1) != 1) _exit(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[i]));
+            FakeHost& host = all.hosts[i];
+            host.answers = {MsgResult::No};
+            all.eds[i]->SaveFile();
+            int asked = 0;
+            for (const auto& m : host.messages) asked += m.text.find(kOverwrite) != std::string::npos;
+            _exit(asked * kAsked);
+        }
+        savers.push_back(child);
+    }
+    ::close(start[0]);
+    const std::string go(savers.size(), 'g');
+    EXPECT_EQ(::write(start[1], go.data(), go.size()), static_cast<ssize_t>(go.size()));
+    ::close(start[1]);
+    std::vector<bool> asked;
+    for (const pid_t saver : savers) {
+        int status = 0;
+        EXPECT_EQ(::waitpid(saver, &status, 0), saver);
+        EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kAsked))
+            << "status " << status;
+        asked.push_back(WIFEXITED(status) && WEXITSTATUS(status) == kAsked);
+    }
+    return asked;
+}
 
 // Editor A saves game 1; editor B, which opened the file before, saves game 2
 // and would put game 1 back; then A saves game 1 again and would remove B's
@@ -77,9 +119,9 @@ TEST_F(OutsideChange, TwoEditorsOnOneFileAreAskedBeforeOverwritingEachOther) {
         SCOPED_TRACE(std::string(c.answerB == MsgResult::Yes ? "B: Yes" : "B: No") +
                      (c.answerA == MsgResult::Yes ? ", A: Yes" : ", A: No"));
         const std::string file = PutGames("g.QGM", {10, 20});
-        TwoEditors two(dir.path, file);
-        FakeHost &hostA = two.hostA, &hostB = two.hostB;
-        auto &a = two.a, &b = two.b;
+        EditorsOnOneFile two(dir.path, file, 2);
+        FakeHost &hostA = two.hosts[0], &hostB = two.hosts[1];
+        auto &a = two.eds[0], &b = two.eds[1];
 
         EditGame(*a, 11);
         a->SaveFile();
@@ -120,49 +162,49 @@ TEST_F(OutsideChange, TwoEditorsOnOneFileAreAskedBeforeOverwritingEachOther) {
 // answers No), and the other one's game is on disk.
 TEST_F(OutsideChange, TwoEditorProcessesSavingAtOnceNeverLoseAnEditUnasked) {
     constexpr int kRounds = 40;
-    constexpr int kAsked = 10;  // added to a saver's exit status when it was asked
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string file = PutGames("g.QGM", {10, 20});
-        TwoEditors two(dir.path, file);
-        FakeHost &hostA = two.hostA, &hostB = two.hostB;
-        auto &a = two.a, &b = two.b;
+        EditorsOnOneFile two(dir.path, file, 2);
+        auto &a = two.eds[0], &b = two.eds[1];
         EditGame(*a, 11);
         b->NextGame();
         EditGame(*b, 22);
 
-        int start[2];
-        ASSERT_EQ(::pipe(start), 0);
-        auto saver = [&](Editor& ed, FakeHost& host, int delayMs) {
-            const pid_t child = fork();
-            if (child != 0) return child;
-            ::close(start[1]);
-            char go = 0;
-            if (::read(start[0], &go, 1) != 1) _exit(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            host.answers = {MsgResult::No};
-            ed.SaveFile();
-            int asked = 0;
-            for (const auto& m : host.messages) asked += m.text.find(kOverwrite) != std::string::npos;
-            _exit(asked * kAsked);
-        };
-        const pid_t children[] = {saver(*a, hostA, 0), saver(*b, hostB, round % 11)};
-        ::close(start[0]);
-        ASSERT_EQ(::write(start[1], "gg", 2), 2);
-        ::close(start[1]);
-        bool asked[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
-            ASSERT_TRUE(WIFEXITED(status));
-            asked[i] = WEXITSTATUS(status) == kAsked;
-            EXPECT_TRUE(WEXITSTATUS(status) == 0 || asked[i]) << "status " << WEXITSTATUS(status);
-        }
+        const std::vector<bool> asked = SaveInProcessesAtOnce(two, {0, round % 11});
+        ASSERT_EQ(asked.size(), 2u);
         const Marks disk = MarksIn(file);
         ASSERT_EQ(disk.size(), 2u);
         EXPECT_EQ(asked[0] + asked[1], 1) << "A asked: " << asked[0] << ", B asked: " << asked[1];
         EXPECT_EQ(disk[0] == 11, !asked[0]) << "A's game on disk exactly when A was not asked";
         EXPECT_EQ(disk[1] == 22, !asked[1]) << "B's game on disk exactly when B was not asked";
+    }
+}
+
+// The same with six editors, each with a change to a game of its own, saving
+// at delays that differ from round to round: the first to save is not asked
+// and its game is on disk; every other one is asked, and its game is not.
+TEST_F(OutsideChange, SixEditorProcessesSavingAtOnceNeverLoseAnEditUnasked) {
+    constexpr int kEditors = 6;
+    constexpr int kRounds = 15;
+    const Marks before = {10, 20, 30, 40, 50, 60};
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string file = PutGames("g.QGM", before);
+        EditorsOnOneFile six(dir.path, file, kEditors);
+        std::vector<int> delaysMs;
+        for (int k = 0; k < kEditors; ++k) {
+            for (int game = 0; game < k; ++game) six.eds[k]->NextGame();
+            EditGame(*six.eds[k], before[k] + 1);
+            delaysMs.push_back(round * (k + 1) % 11);
+        }
+        const std::vector<bool> asked = SaveInProcessesAtOnce(six, delaysMs);
+        ASSERT_EQ(asked.size(), size_t{kEditors});
+        const Marks disk = MarksIn(file);
+        ASSERT_EQ(disk.size(), before.size());
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), true), kEditors - 1);
+        for (int k = 0; k < kEditors; ++k)
+            EXPECT_EQ(disk[k] == before[k] + 1, !asked[k]) << "editor " << k << "'s game on disk exactly when not asked";
     }
 }
 
