@@ -1,29 +1,48 @@
-// folder_lock.cpp: flock on an open folder, shared by the threads of this process.
+// folder_lock.cpp: the folder's lock (or its lock file's), shared by the
+// threads of this process and waited for no longer than the limit.
 #include "platform/folder_lock.h"
 
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/lock_call.h"
 #include "platform/system_error.h"
 
 namespace qarn {
 namespace {
 
-// The system's lock belongs to an open folder, not to a thread: a second
-// open of the same folder in this process would wait for the first one for
-// ever. So the process keeps one open folder per locked folder, with the
-// thread that holds it and how many times that thread took it; other threads
-// wait here before they wait for other processes.
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Between two tries of a lock that another process holds: short, so that a
+// waiter takes the lock soon after it is given up, even from a holder that
+// writes again at once.
+constexpr auto kRetryPause = std::chrono::milliseconds(1);
+
+// What a folder's holding keeps open where the file system has no locks.
+constexpr int kNoLock = -1;
+
+// A lock file made by one user must open for writing for every other user
+// who may write the folder, whatever each one's umask.
+constexpr mode_t kLockFileMode = 0666;
+
+// The system's lock belongs to an open file (flock) or to the process (a
+// network folder's byte-range lock, which any close of the file in the
+// process gives up), never to a thread. So the process keeps one open file
+// per locked folder, with the thread that holds it and how many times that
+// thread took it; other threads wait here, before they open anything, and
+// wait for other processes only when it is their turn.
 struct Holding {
-    int fd;
+    int fd;  // the folder or its lock file; kNoLock
     std::thread::id owner;
     int depth;
 };
@@ -36,25 +55,113 @@ struct Holdings {
     std::map<FolderKey, Holding> held;
 };
 
+Holdings& TheHoldings();
+
+// A child made with fork holds none of its parent's locks: the table is
+// emptied in it and its copies of the open files closed, which leaves the
+// parent's locks the parent's. The table's mutex is held across the fork, so
+// the child never finds it taken by a thread that the child does not have.
+void BeforeFork() { TheHoldings().mutex.lock(); }
+void AfterForkInParent() { TheHoldings().mutex.unlock(); }
+void AfterForkInChild() {
+    Holdings& h = TheHoldings();
+    for (const auto& [key, holding] : h.held)
+        if (holding.fd != kNoLock) ::close(holding.fd);
+    h.held.clear();
+    h.mutex.unlock();
+}
+
 Holdings& TheHoldings() {
     static Holdings holdings;
+    [[maybe_unused]] static const int forkHandlers =
+        ::pthread_atfork(&BeforeFork, &AfterForkInParent, &AfterForkInChild);
     return holdings;
 }
 
-std::error_code WaitForLock(int fd) {
-    while (::flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR) return LastError();
-    return {};
+class FolderBusyCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "qarn.folder_lock"; }
+    std::string message(int) const override { return "another program is writing in this folder"; }
+};
+
+// The answers of a file system that has no locks at all.
+bool NoLocksHere(const std::error_code& error) {
+    return error == std::errc::no_lock_available || error == std::errc::operation_not_supported ||
+           error == std::errc::not_supported || error == std::errc::invalid_argument;
+}
+
+// Takes the lock of fd, trying again while another process holds it, until
+// the deadline.
+std::error_code TakeLock(int fd, Clock::time_point deadline) {
+    const LockCall call = CurrentLockCall();
+    for (;;) {
+        if (call(fd, LockStep::Try) == 0) return {};
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return LastError();
+        if (Clock::now() >= deadline) return FolderBusyError();
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
+// The folder's lock file, open for reading and writing; made when missing.
+int OpenLockFile(const fs::path& folder) {
+    const fs::path file = folder / kFolderLockFileName;
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+    const int made = ::open(file.c_str(), kFlags | O_CREAT | O_EXCL, kLockFileMode);
+    if (made >= 0) {
+        ::fchmod(made, kLockFileMode);  // the umask took bits away
+        return made;
+    }
+    return errno == EEXIST ? ::open(file.c_str(), kFlags) : -1;
+}
+
+// Takes the system's lock for folder: the folder's own where it can be had,
+// else the lock file's. fd is then what holds it, or kNoLock where the file
+// system has no locks.
+std::error_code LockFolder(const fs::path& folder, Clock::time_point deadline, int& fd) {
+    fd = kNoLock;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        const std::error_code error = TakeLock(dir, deadline);
+        if (!error) {
+            fd = dir;
+            return {};
+        }
+        ::close(dir);
+        if (NoLocksHere(error)) return {};
+        // A network folder locks only files open for writing.
+        if (error != std::errc::bad_file_descriptor) return error;
+    } else if (errno != EACCES) {  // one that may not be listed may still be written
+        return LastError();
+    }
+    const int file = OpenLockFile(folder);
+    if (file < 0) return LastError();
+    const std::error_code error = TakeLock(file, deadline);
+    if (!error) {
+        fd = file;
+        return {};
+    }
+    ::close(file);
+    return NoLocksHere(error) ? std::error_code() : error;
 }
 
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::error_code FolderBusyError() {
+    static const FolderBusyCategory category;
+    return {1, category};
+}
+
+FolderLock::FolderLock(const fs::path& named) : process_(::getpid()) {
+    const auto deadline = Clock::now() + kLockWaitLimit;
+    const fs::path folder = named.empty() ? fs::path(".") : named;
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
+    if (::stat(folder.c_str(), &st) != 0) {
         error_ = LastError();
-        if (fd >= 0) ::close(fd);
+        return;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        error_ = std::make_error_code(std::errc::not_a_directory);
         return;
     }
     device_ = st.st_dev;
@@ -63,35 +170,44 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::thread::id self = std::this_thread::get_id();
     Holdings& h = TheHoldings();
     std::unique_lock guard(h.mutex);
-    h.freed.wait(guard, [&] {
+    const bool ourTurn = h.freed.wait_until(guard, deadline, [&] {
         const auto it = h.held.find(key);
         return it == h.held.end() || it->second.owner == self;
     });
-    if (const auto it = h.held.find(key); it != h.held.end()) {
-        ++it->second.depth;
-        ::close(fd);
+    if (!ourTurn) {
+        error_ = FolderBusyError();
         return;
     }
-    h.held.emplace(key, Holding{fd, self, 1});
+    if (const auto it = h.held.find(key); it != h.held.end()) {
+        ++it->second.depth;
+        return;
+    }
+    h.held.emplace(key, Holding{kNoLock, self, 1});
     guard.unlock();
-    error_ = WaitForLock(fd);
-    if (!error_) return;
+    int fd = kNoLock;
+    error_ = LockFolder(folder, deadline, fd);
     guard.lock();
+    if (!error_) {
+        h.held.at(key).fd = fd;
+        return;
+    }
     h.held.erase(key);
-    ::close(fd);
     h.freed.notify_all();
 }
 
 FolderLock::~FolderLock() {
-    if (error_) return;
+    // A child made with fork while this lock was held holds nothing of it.
+    if (error_ || ::getpid() != process_) return;
     Holdings& h = TheHoldings();
     const std::lock_guard guard(h.mutex);
     const auto it = h.held.find({device_, inode_});
     if (it == h.held.end() || --it->second.depth > 0) return;
-    // Given up before the close: a child forked meanwhile shares the open
-    // folder, and the close alone would leave the lock with it until it ends.
-    ::flock(it->second.fd, LOCK_UN);
-    ::close(it->second.fd);
+    if (it->second.fd != kNoLock) {
+        // Given up before the close, in case a child forked meanwhile still
+        // shares the open file.
+        CurrentLockCall()(it->second.fd, LockStep::Release);
+        ::close(it->second.fd);
+    }
     h.held.erase(it);
     h.freed.notify_all();
 }

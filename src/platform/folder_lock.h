@@ -5,13 +5,21 @@
 // target. Two writers doing that at once lose one's change, so each holds
 // the lock of the target's folder from before its read to after the rename.
 //
-// The lock is the system's advisory lock (flock) on the folder itself, opened
+// The lock is the system's advisory lock on the folder itself, opened
 // read-only: every user who may read the folder may take it, there is no
 // lock file to make, own, remove or leave behind, and it goes with its
-// holder's process however that ends. A waiter simply waits; every holder's
-// work is short.
+// holder's process however that ends. Where the folder's own lock cannot be
+// had (a folder that may be written but not listed, a network folder whose
+// locks need a file open for writing), the lock is that of a lock file in
+// the folder instead. Only a file system without any locks is written
+// without one, as every program does there.
+//
+// A waiter waits as long as a write may take and a little more; a holder
+// that stopped or hung makes it give up with FolderBusyError instead of
+// holding its program up.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -19,23 +27,37 @@
 
 namespace qarn {
 
+// The lock file of a folder whose own lock cannot be had. Every user who may
+// write the folder may open it; it stays in the folder once made.
+inline constexpr const char* kFolderLockFileName = ".qarn-lock";
+
+// How long a writer waits for another to finish its write before it gives
+// up: far beyond any write's time, yet short enough that a stopped or hung
+// writer holds a program up for seconds only.
+inline constexpr std::chrono::seconds kLockWaitLimit{10};
+
+// What Error() says when another writer held the lock beyond kLockWaitLimit.
+std::error_code FolderBusyError();
+
 class FolderLock {
 public:
     // Waits until this thread holds the lock of folder (an empty path: the
-    // current folder). A thread that holds it already takes it again, so a
-    // writer may call another that locks the same folder.
+    // current folder), at most kLockWaitLimit. A thread that holds it
+    // already takes it again, so a writer may call another that locks the
+    // same folder.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Empty while the lock is held; otherwise why the folder could not be
-    // locked (a missing folder, one that may not be read). Nothing is held
-    // then, and the caller must not write.
+    // Empty while the lock is held; otherwise why it could not be had (a
+    // missing folder, one that may not be written, FolderBusyError). Nothing
+    // is held then, and the caller must not write.
     const std::error_code& Error() const { return error_; }
 
 private:
     std::error_code error_;
+    pid_t process_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
 };

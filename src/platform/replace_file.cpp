@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/beside_name.h"
@@ -94,17 +95,8 @@ bool CopyStream(std::FILE* from, std::FILE* to) {
     }
 }
 
-}  // namespace
-
-bool IsReadOnly(const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(file, ec);
-    if (ec || !fs::exists(st)) return false;
-    constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((st.permissions() & kAnyWrite) == fs::perms::none) return true;
-    return ::access(file.c_str(), W_OK) != 0;
-}
-
+// The file that a replacement of target writes: target itself, or the file
+// its symbolic link names; ec says why a link could not be followed.
 fs::path ReplacedFile(const fs::path& target, std::error_code& ec) {
     // A target that is missing is no link (the check says why it is not,
     // which is no failure here).
@@ -114,6 +106,31 @@ fs::path ReplacedFile(const fs::path& target, std::error_code& ec) {
     }
     fs::path resolved = fs::weakly_canonical(target, ec);
     return ec ? target : resolved;
+}
+
+// The new file gets the old one's owner and group where this writer may give
+// them (root may; an owner may give a group of its own), so a file that root
+// wrote once stays its owner's to write; then the old one's permissions.
+// Where it may give neither, the new file is the writer's, as any new file.
+void KeepOwnerAndMode(int fd, const fs::path& target) {
+    constexpr uid_t kSameOwner = static_cast<uid_t>(-1);
+    constexpr mode_t kPermissionBits = 07777;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0) return;
+    [[maybe_unused]] const bool given =
+        ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, kSameOwner, old.st_gid) == 0;
+    ::fchmod(fd, old.st_mode & kPermissionBits);  // after the owner, whose change clears set-id bits
+}
+
+}  // namespace
+
+bool IsReadOnly(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (ec || !fs::exists(st)) return false;
+    constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((st.permissions() & kAnyWrite) == fs::perms::none) return true;
+    return ::access(file.c_str(), W_OK) != 0;
 }
 
 ReplaceLock::ReplaceLock(const fs::path& target) : FolderLock([&] {
@@ -138,16 +155,15 @@ bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code
     std::FILE* f = OpenBeside(target, temp);
     if (f == nullptr) return fail(LastError());
     errno = 0;
-    bool ok = write(f) && FlushToDisk(f);
+    bool ok = write(f);
+    if (ok) KeepOwnerAndMode(fileno(f), target);
+    ok = ok && FlushToDisk(f);
     std::error_code reason = ok ? std::error_code() : LastError();
     if (std::fclose(f) != 0 && ok) {
         ok = false;
         reason = LastError();
     }
     if (ok) {
-        // The new file keeps the old one's permissions.
-        const fs::file_status old = fs::status(target, ec);
-        if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
         fs::rename(temp, target, reason);
         ok = !reason;
         if (ok) FlushFolder(target.parent_path());

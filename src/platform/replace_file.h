@@ -26,10 +26,6 @@ namespace qarn {
 // Fills a file that is open for writing; false when the writing failed.
 using FileWriter = std::function<bool(std::FILE*)>;
 
-// The file that a replacement of target writes: target itself, or the file
-// its symbolic link names; ec says why a link could not be followed.
-std::filesystem::path ReplacedFile(const std::filesystem::path& target, std::error_code& ec);
-
 // The lock that every replacement of a file in target's folder holds (the
 // folder of the file a link names, for a link). Waits until it is held;
 // Error() says why it could not be.
@@ -40,10 +36,12 @@ public:
 
 // Replaces target with what write puts into a new file beside it (a symbolic
 // link is followed to the file it names). The new file keeps the old one's
-// permissions. False, with target untouched and nothing left behind, when
-// target is read-only, its folder is missing or not writable, or write fails;
-// why, when given, then says what the system reported (a read-only target
-// as permission denied). Waits while another writer in the folder writes.
+// owner (where this writer may give it) and permissions. False, with target
+// untouched and nothing left behind, when target is read-only, its folder is
+// missing or not writable, write fails, or another writer in the folder held
+// its lock too long; why, when given, then says what the system reported (a
+// read-only target as permission denied) or FolderBusyError. Waits while
+// another writer in the folder writes.
 bool ReplaceFile(const std::filesystem::path& target, const FileWriter& write,
                  std::error_code* why = nullptr);
 bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes,

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "platform/folder_lock.h"
+
 namespace qarn {
 
 namespace {
@@ -35,7 +37,9 @@ bool IsErrorNumber(const std::error_code& why) {
 }
 
 std::string SystemReasonText(const std::error_code& why) {
-    const char* words = IsErrorNumber(why) ? JapaneseReason(why.value()) : nullptr;
+    const char* words = why == FolderBusyError() ? "ほかのプログラムがこのフォルダーに書き込み中です"
+                        : IsErrorNumber(why)     ? JapaneseReason(why.value())
+                                                 : nullptr;
     if (words == nullptr) return "システムからの報告: " + why.message();
     return std::string(words) + "（" + why.message() + "）";
 }

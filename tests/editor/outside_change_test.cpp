@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include "editor/support/editor_fixture.h"
+#include "fakes/fake_lock_calls.h"
+#include "platform/folder_lock.h"
 #include "platform/profile.h"
 
 namespace qarn::test {
@@ -157,27 +159,36 @@ TEST_F(OutsideChange, TwoEditorsOnOneFileAreAskedBeforeOverwritingEachOther) {
 
 // Two editor processes, each with a change to another game of one file, save
 // it at nearly the same moment (the second 0 to 10 ms after the first), many
-// times over. The check for an outside change and the write are one step for
-// every other writer, so in every round exactly one of them is asked (and
-// answers No), and the other one's game is on disk.
+// times over, on a local folder and on a network folder (whose locks need a
+// file open for writing). The check for an outside change and the write are
+// one step for every other writer, so in every round exactly one of them is
+// asked (and answers No), and the other one's game is on disk.
 TEST_F(OutsideChange, TwoEditorProcessesSavingAtOnceNeverLoseAnEditUnasked) {
-    constexpr int kRounds = 40;
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const std::string file = PutGames("g.QGM", {10, 20});
-        EditorsOnOneFile two(dir.path, file, 2);
-        auto &a = two.eds[0], &b = two.eds[1];
-        EditGame(*a, 11);
-        b->NextGame();
-        EditGame(*b, 22);
+    struct Case {
+        const char* name;
+        LockCall call;
+        int rounds;
+    };
+    const Case cases[] = {{"local folder", nullptr, 40}, {"network folder", &NetworkLockCall, 25}};
+    for (const Case& c : cases) {
+        const LockCallInPlace lockCall(c.call);
+        for (int round = 0; round < c.rounds; ++round) {
+            SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+            const std::string file = PutGames("g.QGM", {10, 20});
+            EditorsOnOneFile two(dir.path, file, 2);
+            auto &a = two.eds[0], &b = two.eds[1];
+            EditGame(*a, 11);
+            b->NextGame();
+            EditGame(*b, 22);
 
-        const std::vector<bool> asked = SaveInProcessesAtOnce(two, {0, round % 11});
-        ASSERT_EQ(asked.size(), 2u);
-        const Marks disk = MarksIn(file);
-        ASSERT_EQ(disk.size(), 2u);
-        EXPECT_EQ(asked[0] + asked[1], 1) << "A asked: " << asked[0] << ", B asked: " << asked[1];
-        EXPECT_EQ(disk[0] == 11, !asked[0]) << "A's game on disk exactly when A was not asked";
-        EXPECT_EQ(disk[1] == 22, !asked[1]) << "B's game on disk exactly when B was not asked";
+            const std::vector<bool> asked = SaveInProcessesAtOnce(two, {0, round % 11});
+            ASSERT_EQ(asked.size(), 2u);
+            const Marks disk = MarksIn(file);
+            ASSERT_EQ(disk.size(), 2u);
+            EXPECT_EQ(asked[0] + asked[1], 1) << "A asked: " << asked[0] << ", B asked: " << asked[1];
+            EXPECT_EQ(disk[0] == 11, !asked[0]) << "A's game on disk exactly when A was not asked";
+            EXPECT_EQ(disk[1] == 22, !asked[1]) << "B's game on disk exactly when B was not asked";
+        }
     }
 }
 
@@ -237,12 +248,18 @@ TEST_F(OutsideChange, TheQuestionHoldsNoLockAndAChangeMeanwhileIsAskedAgain) {
     bool otherWriterDone = false;
     host.whileShown = [&] {
         host.whileShown = nullptr;
+        // Another program, which must take the folder's lock to write.
+        const std::string ini = (dir / "Qarn.INI").string();
         const pid_t writer = fork();
-        if (writer == 0) _exit(WritePrivateProfileString("S", "k", "v", dir / "Qarn.INI") ? 0 : 1);
-        int status = 0;
-        for (int wait = 0; wait < 5000 && ::waitpid(writer, &status, WNOHANG) == 0; ++wait) ::usleep(1000);
-        otherWriterDone = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (!otherWriterDone) {
+        if (writer == 0) {
+            ::execl(QARN_WRITE_KEY, QARN_WRITE_KEY, ini.c_str(), "S", "k", "v", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = -1;
+        pid_t ended = 0;
+        for (int wait = 0; wait < 5000 && (ended = ::waitpid(writer, &status, WNOHANG)) == 0; ++wait) ::usleep(1000);
+        otherWriterDone = ended == writer && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended != writer) {
             ::kill(writer, SIGKILL);
             ::waitpid(writer, nullptr, 0);
         }
@@ -250,10 +267,46 @@ TEST_F(OutsideChange, TheQuestionHoldsNoLockAndAChangeMeanwhileIsAskedAgain) {
     };
     host.answers = {MsgResult::Yes, MsgResult::Yes};
     ed->SaveFile();
-    EXPECT_TRUE(otherWriterDone) << "a writer in the folder finished while the question was open";
+    EXPECT_TRUE(otherWriterDone) << "another program wrote in the folder while the question was open";
+    std::string value;
+    GetPrivateProfileString("S", "k", "", value, 200, dir / "Qarn.INI");
+    EXPECT_EQ(value, "v");
     EXPECT_EQ(OverwriteQuestions(host, file), 2);
     EXPECT_EQ(MarksIn(file), (Marks{11, 20}));
     EXPECT_FALSE(ed->FileChanged);
+}
+
+// Another program that stopped (or hung) while it writes in the folder holds
+// a save up no longer than the bound; the save then says why it failed and
+// the edits stay, still to be saved.
+TEST_F(OutsideChange, AWriterThatStoppedInTheFolderMakesASaveFailWithItsReason) {
+    const std::string file = PutGames("g.QGM", {10});
+    Start(file);
+    Edit(11);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FolderLock lock(dir.path);
+        ::raise(SIGSTOP);
+        _exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ed->SaveFile();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("このファイルに保存できません。ほかのプログラムがこのフォルダーに書き込み中です"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("変更はまだ保存されていません。"));
+    EXPECT_EQ(MarksIn(file), (Marks{10}));
+    EXPECT_TRUE(ed->FileChanged);
+    EXPECT_EQ(MarksIn(WorkFile()), (Marks{11}));
+    host.messages.clear();
+    host.answers = {MsgResult::Cancel};
+    EXPECT_NO_THROW(ed->Exit());
+    ASSERT_EQ(host.messages.size(), 1u) << "Exit asks";
+    EXPECT_EQ(host.messages[0].buttons, MsgButtons::YesNoCancel);
 }
 
 // Every save that replaces the named file asks; Save as onto another file, or

@@ -12,8 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "fakes/fake_lock_calls.h"
+#include "platform/folder_lock.h"
 
 namespace qarn {
 namespace {
@@ -394,13 +398,26 @@ TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
 }
 
 // Writers that write different keys of one file at once, in processes of
-// their own (or as another user than the file's owner, beside a lock file
-// that an older version of the program left as root's), at once or each at a
-// pace of its own (writer w pausing w times the given time between writes),
-// or in threads of one process: every write reports success and every key of
-// every writer is there afterwards, none dropped by another's
-// read-change-write, and nothing of the locking is left beside the file.
-enum class As { Process, Thread, OtherUser };
+// their own or in threads of one process, at once or each at a pace of its
+// own (writer w pausing w times the given time between writes), on folders
+// of several kinds: every write reports success and every key of every
+// writer is there afterwards, none dropped by another's read-change-write,
+// and nothing of the locking is left beside the file but the lock file of a
+// folder that cannot be locked itself.
+enum class As {
+    Process,
+    Thread,
+    // Processes of another user than the file's owner (root, who made the
+    // file open to every user's writes), beside a lock file that an older
+    // version of the program left as root's.
+    OtherUser,
+    // Root and the file's owner by turns: the file stays its owner's, who
+    // alone may write it.
+    RootAndOwner,
+    // Processes of another user in root's folder that every user may write
+    // but not list (mode 0733).
+    UnlistedFolder,
+};
 struct WritersCase {
     const char* name;
     As as;
@@ -408,25 +425,34 @@ struct WritersCase {
     int keys;
     int rounds;
     int paceUs;
+    LockCall call;  // nullptr: the system's
 };
+
+constexpr uid_t kNobody = 65534;
 
 void ProfileTest::WriteAtOnce(const WritersCase& c) {
     SCOPED_TRACE(c.name);
-    constexpr uid_t kNobody = 65534;
+    const test::LockCallInPlace lockCall(c.call);
     const std::string planted = "Qarn.INI.~qarn-lock";
+    const bool switchesUser = c.as == As::OtherUser || c.as == As::RootAndOwner || c.as == As::UnlistedFolder;
+    constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read;
     for (int round = 0; round < c.rounds; ++round) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        if (switchesUser) fs::permissions(dir_, fs::perms::all);
         if (c.as == As::OtherUser) {
-            fs::permissions(dir_, fs::perms::all);
             std::ofstream(dir_ / planted) << "";
-            fs::permissions(dir_ / planted, fs::perms::owner_read | fs::perms::owner_write |
-                                                fs::perms::group_read | fs::perms::others_read);
-            // The file is root's too, open to every user's writes.
+            fs::permissions(dir_ / planted, kOwnerOnly);
             Put("[Keys]\r\n");
-            fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                       fs::perms::group_write | fs::perms::others_read |
-                                       fs::perms::others_write);
+            fs::permissions(file_, kOwnerOnly | fs::perms::group_write | fs::perms::others_write);
+        } else if (c.as == As::RootAndOwner) {
+            Put("[Keys]\r\n");
+            fs::permissions(file_, kOwnerOnly);
+            ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+        } else if (c.as == As::UnlistedFolder) {
+            fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
+                                      fs::perms::others_write | fs::perms::others_exec);
         }
         auto writeKeys = [&](int writer) {
             bool ok = true;
@@ -451,36 +477,59 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
                 const pid_t child = fork();
                 ASSERT_GE(child, 0);
                 if (child == 0) {
-                    if (c.as == As::OtherUser && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
+                    const bool otherUser = c.as != As::RootAndOwner || w % 2 == 1;
+                    if (switchesUser && otherUser && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
                     _exit(writeKeys(w) ? 0 : 1);
                 }
                 children.push_back(child);
             }
+            int failed = 0;
             for (pid_t child : children) {
-                int status = 0;
+                int status = -1;
                 ASSERT_EQ(::waitpid(child, &status, 0), child);
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+                failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             }
+            EXPECT_EQ(failed, 0) << "writers whose writes failed";
         }
         int missing = 0;
         for (int w = 0; w < c.writers; ++w)
             for (int i = 0; i < c.keys; ++i)
                 missing += Read("Keys", "w" + std::to_string(w) + "-" + std::to_string(i), 200, "") !=
                            std::to_string(i);
-        EXPECT_EQ(missing, 0) << "round " << round;
+        EXPECT_EQ(missing, 0) << "of " << c.writers * c.keys << " keys, round " << round;
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
         std::set<std::string> expected = {"Qarn.INI"};
         if (c.as == As::OtherUser) expected.insert(planted);
+        if (c.as == As::UnlistedFolder || c.call == &test::NetworkLockCall) expected.insert(kFolderLockFileName);
         EXPECT_EQ(names, expected);
+        if (c.as == As::RootAndOwner) {
+            struct stat st {};
+            ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, kNobody) << "the file is still its owner's";
+            EXPECT_EQ(st.st_gid, kNobody);
+        }
     }
 }
 
 TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
     const WritersCase cases[] = {
-        {"six processes", As::Process, 6, 400, 2, 0},
-        {"six processes at paces of their own", As::Process, 6, 150, 2, 700},
-        {"four threads", As::Thread, 4, 100, 1, 0},
+        {"six processes", As::Process, 6, 400, 2, 0, nullptr},
+        {"six processes at paces of their own", As::Process, 6, 150, 2, 700, nullptr},
+        {"four threads", As::Thread, 4, 100, 1, 0, nullptr},
+    };
+    for (const WritersCase& c : cases) WriteAtOnce(c);
+}
+
+// A network folder locks only a file open for writing, so the folder itself
+// cannot be locked there; a file system without locks locks nothing, and
+// only threads of one process can keep out of each other's way.
+TEST_F(ProfileTest, WritersOnOtherFileSystemsLoseNoKey) {
+    const WritersCase cases[] = {
+        {"six processes on a network folder", As::Process, 6, 300, 1, 0, &test::NetworkLockCall},
+        {"four threads on a network folder", As::Thread, 4, 50, 1, 0, &test::NetworkLockCall},
+        {"one process without locks", As::Process, 1, 100, 1, 0, &test::NoLockCall},
+        {"four threads without locks", As::Thread, 4, 50, 1, 0, &test::NoLockCall},
     };
     for (const WritersCase& c : cases) WriteAtOnce(c);
 }
@@ -488,8 +537,12 @@ TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
 TEST_F(ProfileTest, WritersOfAnotherUserLoseNoKey) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
     const WritersCase cases[] = {
-        {"two processes", As::OtherUser, 2, 300, 2, 0},
-        {"six processes at paces of their own", As::OtherUser, 6, 150, 1, 700},
+        {"two processes", As::OtherUser, 2, 300, 2, 0, nullptr},
+        {"six processes at paces of their own", As::OtherUser, 6, 150, 1, 700, nullptr},
+        {"three of root and three of the owner", As::RootAndOwner, 6, 300, 1, 0, nullptr},
+        {"four in a folder they may not list", As::UnlistedFolder, 4, 150, 1, 0, nullptr},
+        {"four in a network folder they may not list", As::UnlistedFolder, 4, 100, 1, 0,
+         &test::NetworkLockCall},
     };
     for (const WritersCase& c : cases) WriteAtOnce(c);
 }

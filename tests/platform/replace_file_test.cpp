@@ -159,75 +159,85 @@ pid_t UnseenProcessId() {
     return 0;
 }
 
-// A writer in another pid namespace (a container sharing the folder, say),
-// whose process id this process cannot see, is slow to fill its new file;
-// meanwhile a second writer replaces the same file. The second waits for the
-// first instead of taking its new file for a leftover: both saves succeed,
-// the second's last.
-TEST(ReplaceFile, AWriterInAnotherPidNamespaceKeepsItsNewFile) {
-    if (::geteuid() != 0) GTEST_SKIP() << "a pid namespace needs root";
-    test::TempFolder dir;
-    const fs::path target = dir / "Qarn.SCO";
-    const pid_t unseen = UnseenProcessId();
-    ASSERT_NE(unseen, 0);
-    int toParent[2], toWriter[2];
-    ASSERT_EQ(::pipe(toParent), 0);
-    ASSERT_EQ(::pipe(toWriter), 0);
-    const pid_t outer = fork();
-    ASSERT_GE(outer, 0);
-    if (outer == 0) {
+// A writer is slow to fill its new file; meanwhile a second writer replaces
+// the same file. The second waits for the first instead of taking its new
+// file for a leftover: both saves succeed, the second's last. The first runs
+// in this pid namespace, or in another one (a container sharing the folder,
+// say), with a process id that this process cannot see.
+TEST(ReplaceFile, ASlowWriterKeepsItsNewFile) {
+    for (const bool otherNamespace : {false, true}) {
+        SCOPED_TRACE(otherNamespace ? "in another pid namespace" : "in this pid namespace");
+        if (otherNamespace && ::geteuid() != 0) GTEST_SKIP() << "a pid namespace needs root";
+        test::TempFolder dir;
+        const fs::path target = dir / "Qarn.SCO";
+        const pid_t unseen = otherNamespace ? UnseenProcessId() : 0;
+        ASSERT_TRUE(!otherNamespace || unseen != 0);
+        int toParent[2], toWriter[2];
+        ASSERT_EQ(::pipe(toParent), 0);
+        ASSERT_EQ(::pipe(toWriter), 0);
+        auto slowWriter = [&] {
+            const bool ok = ReplaceFile(target, [&](std::FILE* f) {
+                return Say(toParent[1], "fill") && Hear(toWriter[0]) == "done" && std::fputs("first", f) >= 0;
+            });
+            _exit(ok ? 0 : 1);
+        };
+        const pid_t outer = fork();
+        ASSERT_GE(outer, 0);
+        if (outer == 0) {
+            ::close(toParent[0]);
+            ::close(toWriter[1]);
+            if (!otherNamespace) slowWriter();
+            if (::unshare(CLONE_NEWPID) != 0) {
+                Say(toParent[1], "none");
+                _exit(3);
+            }
+            // The first child is the namespace's first process; the writer is
+            // its child, with the process id chosen through ns_last_pid.
+            const pid_t init = fork();
+            if (init == 0) {
+                std::ofstream("/proc/sys/kernel/ns_last_pid") << unseen - 1;
+                const pid_t writer = fork();
+                if (writer == 0) slowWriter();
+                int status = -1;
+                ::waitpid(writer, &status, 0);
+                _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 4);
+            }
+            int status = -1;
+            ::waitpid(init, &status, 0);
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 5);
+        }
+        ::close(toParent[1]);
+        ::close(toWriter[0]);
+        const std::string heard = Hear(toParent[0]);
+        if (heard == "none") {
+            ::waitpid(outer, nullptr, 0);
+            GTEST_SKIP() << "no pid namespaces here";
+        }
+        ASSERT_EQ(heard, "fill");
+        if (otherNamespace) {
+            const std::string newFile = "Qarn.SCO.~qarn-tmp-" + std::to_string(unseen) + "-";
+            const std::set<std::string> during = Names(dir.path);
+            EXPECT_TRUE(std::any_of(during.begin(), during.end(),
+                                    [&](const std::string& n) { return n.starts_with(newFile); }))
+                << "the writer's process id is the unseen one";
+        }
+
+        const pid_t second = fork();
+        ASSERT_GE(second, 0);
+        if (second == 0) _exit(ReplaceFile(target, "second") ? 0 : 1);
+        ::usleep(200 * 1000);  // time for the second writer to take the first's new file, if it would
+        ASSERT_TRUE(Say(toWriter[1], "done"));
+        for (const pid_t writer : {outer, second}) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << (writer == outer ? "the first" : "the second") << " save failed";
+        }
         ::close(toParent[0]);
         ::close(toWriter[1]);
-        if (::unshare(CLONE_NEWPID) != 0) {
-            Say(toParent[1], "none");
-            _exit(3);
-        }
-        // The first child is the namespace's first process; the writer is
-        // its child, with the process id chosen through ns_last_pid.
-        const pid_t init = fork();
-        if (init == 0) {
-            std::ofstream("/proc/sys/kernel/ns_last_pid") << unseen - 1;
-            const pid_t writer = fork();
-            if (writer == 0) {
-                const bool ok = ReplaceFile(target, [&](std::FILE* f) {
-                    return Say(toParent[1], "fill") && Hear(toWriter[0]) == "done" && std::fputs("first", f) >= 0;
-                });
-                _exit(ok ? 0 : 1);
-            }
-            int status = 0;
-            ::waitpid(writer, &status, 0);
-            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 4);
-        }
-        int status = 0;
-        ::waitpid(init, &status, 0);
-        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 5);
+        EXPECT_EQ(Bytes(target), "second");
+        EXPECT_EQ(Names(dir.path), std::set<std::string>{"Qarn.SCO"});
     }
-    ::close(toParent[1]);
-    ::close(toWriter[0]);
-    const std::string heard = Hear(toParent[0]);
-    if (heard == "none") {
-        ::waitpid(outer, nullptr, 0);
-        GTEST_SKIP() << "no pid namespaces here";
-    }
-    ASSERT_EQ(heard, "fill");
-    const std::string newFile = "Qarn.SCO.~qarn-tmp-" + std::to_string(unseen) + "-";
-    const std::set<std::string> during = Names(dir.path);
-    EXPECT_TRUE(std::any_of(during.begin(), during.end(), [&](const std::string& n) { return n.starts_with(newFile); }))
-        << "the writer's process id is the unseen one";
-
-    const pid_t second = fork();
-    ASSERT_GE(second, 0);
-    if (second == 0) _exit(ReplaceFile(target, "second") ? 0 : 1);
-    ::usleep(200 * 1000);  // time for the second writer to take the first's new file, if it would
-    ASSERT_TRUE(Say(toWriter[1], "done"));
-    for (const pid_t writer : {outer, second}) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << (writer == outer ? "the first" : "the second") << " save failed";
-    }
-    EXPECT_EQ(Bytes(target), "second");
-    EXPECT_EQ(Names(dir.path), std::set<std::string>{"Qarn.SCO"});
 }
 
 // Why a replacement failed, as the system said it: a protected file, a

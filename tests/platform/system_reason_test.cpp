@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <ios>
 
+#include "platform/folder_lock.h"
+
 namespace qarn {
 namespace {
 
@@ -24,7 +26,9 @@ TEST(SystemReason, KnownReasonsAreInJapaneseWithTheSystemsTextInBrackets) {
         {ENOTDIR, "パスの途中がフォルダーではありません"},
         {EISDIR, "フォルダーです"},
         {ENOSPC, "ディスクがいっぱいです"},
+#ifdef EDQUOT
         {EDQUOT, "ディスクの使用量の上限を超えています"},
+#endif
         {EFBIG, "ファイルが大きすぎます"},
         {EIO, "ディスクの読み書きでエラーが起きました"},
         {EMFILE, "開いているファイルが多すぎます"},
@@ -38,6 +42,12 @@ TEST(SystemReason, KnownReasonsAreInJapaneseWithTheSystemsTextInBrackets) {
             EXPECT_EQ(SystemReasonText(why), std::string(c.words) + "（" + why.message() + "）");
         }
     }
+}
+
+// A writer that gave up waiting for another says so.
+TEST(SystemReason, AWriterThatWaitedTooLongSaysAnotherProgramIsWriting) {
+    const std::error_code why = FolderBusyError();
+    EXPECT_EQ(SystemReasonText(why), "ほかのプログラムがこのフォルダーに書き込み中です（" + why.message() + "）");
 }
 
 // Without Japanese words the system's text stands alone, said to be the
