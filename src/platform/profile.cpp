@@ -153,8 +153,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
                              const fs::path& file) {
     section = Trim(section);
-    for (const ProfileEntry& e : entries)
-        if (!Writable(section, Trim(e.key), e.value)) return false;
+    // An entry that cannot be written keeps the key's old value; the others
+    // are written all the same.
+    bool allWritable = true;
+    for (const ProfileEntry& e : entries) allWritable = Writable(section, Trim(e.key), e.value) && allWritable;
     // No other writer may write between this read and the write below, or
     // the replacement would drop its change; a file whose folder cannot be
     // locked is not written either.
@@ -169,16 +171,16 @@ bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEn
     bool changed = false;
     for (const ProfileEntry& e : entries) {
         const std::string_view key = Trim(e.key);
-        if (Unchanged(*p, section, key, e.value)) continue;
+        if (!Writable(section, key, e.value) || Unchanged(*p, section, key, e.value)) continue;
         auto next = std::make_shared<ProfileText>();
         Parse(Rebuild(*p, section, key, e.value), *next);
         p = std::move(next);
         changed = true;
     }
-    if (!changed) return true;
+    if (!changed) return allWritable;
     const bool written = ReplaceFile(file, (p->bom ? std::string(kUtf8Bom) : std::string()) + p->bytes);
     ForgetProfile(file);
-    return written;
+    return written && allWritable;
 }
 
 }  // namespace qarn

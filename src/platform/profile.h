@@ -50,8 +50,9 @@ struct ProfileEntry {
 // Writes several keys of one section as WritePrivateProfileString writes each,
 // in their order, but in one replacement of the file: the file then holds
 // either none of the new values or all of them, even when the program is
-// killed in between. False, with the file untouched, when any of them cannot
-// be written.
+// killed in between. An entry that cannot be written keeps its key's old
+// value while the others are written; false then, as when the file could
+// not be written at all.
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
                              const std::filesystem::path& file);
 

@@ -312,8 +312,8 @@ TEST_F(ProfileTest, RefusesWritesThatWouldNotReadBack) {
 }
 
 // Several keys in one replacement: each as its own write would put it, a
-// key given twice ends with its last value, and one entry that cannot be
-// written leaves the file as it was, none of the others written either.
+// key given twice ends with its last value, and an entry that cannot be
+// written keeps its key's old value while the others are written.
 TEST_F(ProfileTest, SeveralKeysInOneWrite) {
     struct Case {
         const char* name;
@@ -327,8 +327,11 @@ TEST_F(ProfileTest, SeveralKeysInOneWrite) {
          "[A]\r\nk=3\r\nn=2\r\nm=4\r\n\r\n[B]\r\nx=0\r\n"},
         {"a key given twice", {{"n", "first"}, {"k", "9"}, {"N", "last"}}, true,
          "[A]\r\nk=9\r\nn=last\r\n\r\n[B]\r\nx=0\r\n"},
-        {"an entry that cannot be written", {{"n", "2"}, {"bad=key", "3"}}, false, kBefore},
-        {"a value with a line break", {{"k", "2"}, {"n", "a\nb"}}, false, kBefore},
+        {"an entry that cannot be written", {{"n", "2"}, {"bad=key", "3"}}, false,
+         "[A]\r\nk=1\r\nn=2\r\n\r\n[B]\r\nx=0\r\n"},
+        {"a value with a line break", {{"k", "2"}, {"n", "a\nb"}}, false,
+         "[A]\r\nk=2\r\n\r\n[B]\r\nx=0\r\n"},
+        {"only entries that cannot be written", {{"k", "a\rb"}, {";k", "3"}}, false, kBefore},
         {"nothing new", {{"k", "1"}}, true, kBefore},
         {"no entries", {}, true, kBefore},
     };

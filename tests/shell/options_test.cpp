@@ -111,6 +111,18 @@ TEST_F(OptionsTest, SavedOptionsLoadBackUnchanged) {
     EXPECT_EQ(back.OptGameFile, "/games/my file.QGM");
 }
 
+// A game-file path that no settings line can hold (one with a line break)
+// keeps the old one; every other option is saved all the same.
+TEST_F(OptionsTest, AGameFileThatCannotBeWrittenKeepsItsOldValueAndTheRestIsSaved) {
+    SaveOptions({.OptGameFile = "/games/old.QGM"}, sf);
+    SaveOptions({.OptSound = 0, .OptSkill = 3, .OptScreen = 2, .OptGameFile = "/games/two\nlines.QGM"}, sf);
+    const Options back = OptionsLoadedFrom(sf.IniFileName, kFiveSizes);
+    EXPECT_EQ(back.OptSound, 0);
+    EXPECT_EQ(back.OptSkill, 3);
+    EXPECT_EQ(back.OptScreen, 2);
+    EXPECT_EQ(back.OptGameFile, "/games/old.QGM");
+}
+
 bool SameOptions(const Options& a, const Options& b) {
     return a.OptSound == b.OptSound && a.OptArrow == b.OptArrow && a.OptSkill == b.OptSkill &&
            a.OptRhtClick == b.OptRhtClick && a.OptDblClick == b.OptDblClick && a.OptScreen == b.OptScreen &&

@@ -7,9 +7,9 @@
 // unsaved, so a later Exit asks again.
 #include "editor/model/editor.h"
 
+#include "editor/model/save_failure.h"
 #include "editor/model/save_prompt.h"
 #include "editor/model/work_names.h"
-#include "editor/model/save_failure.h"
 #include "platform/replace_file.h"
 #include "platform/utf8_path.h"
 
