@@ -2,13 +2,17 @@
 #include "game/shell/scores.h"
 
 #include <cstdio>
+#include <fstream>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
+#include "platform/absent_path.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
+#include "platform/replace_file.h"
 
 namespace qarn {
 
@@ -29,6 +33,17 @@ std::string ReadText(const std::string& key, const char* def, const std::filesys
 
 int32_t ReadNumber(const std::string& key, const std::filesystem::path& sco) {
     return RoundI4(LeadingNumber(ReadText(key, "0", sco)));
+}
+
+// A missing file reads as the empty table, which is what it holds; anything
+// else that cannot be read (a folder, a file without read permission) reads
+// as the empty table too, and must not be taken for it.
+bool Unreadable(const std::filesystem::path& sco) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(sco, ec);
+    if (ec) return !SaysAbsent(ec);
+    if (!std::filesystem::is_regular_file(status)) return true;
+    return !std::ifstream(sco, std::ios::binary).is_open();
 }
 
 void SwapRows(GameState& st, int i, int j) {
@@ -64,6 +79,19 @@ void SaveScore(const GameState& st, const std::filesystem::path& sco) {
     // One replacement for the whole table: a kill in between leaves the old
     // table or the new one, never rows of both.
     WritePrivateProfileKeys(kSection, entries, sco);
+}
+
+void SaveNewScore(GameState& st, const std::filesystem::path& sco, int32_t score, int32_t clear,
+                  const std::string& name) {
+    // Held from before the read to after the write: another game's entry
+    // saved in between would be written over. A folder that cannot be
+    // locked fails the write below, so the file stays as it is.
+    const ReplaceLock lock(sco);
+    if (!Unreadable(sco)) LoadScore(st, sco);
+    const int16_t row = EnterScore(st, score, clear);
+    if (row == kNoEntry) return;
+    st.GamerDim[row] = GamerName(name);
+    SaveScore(st, sco);
 }
 
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {
