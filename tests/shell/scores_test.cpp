@@ -17,6 +17,7 @@
 #include "game/engine/game.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
+#include "shared/other_user.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
@@ -200,21 +201,6 @@ TEST(ScoreTable, ANewScoreIsEnteredIntoTheTableOnDisk) {
     }
 }
 
-// Runs check as a user who is neither the files' owner nor root (as this
-// user when not root); whether it held.
-bool AsAnotherUser(const std::function<bool()>& check) {
-    constexpr uid_t kNobody = 65534;
-    if (::geteuid() != 0) return check();
-    const pid_t child = fork();
-    if (child == 0) {
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
 // A table the game may not read reads as the empty one; taking that for the
 // table on disk would throw away every row the game held.
 TEST(ScoreTable, ATableThatCannotBeReadIsTakenAsTheOneHeld) {
@@ -223,11 +209,13 @@ TEST(ScoreTable, ATableThatCannotBeReadIsTakenAsTheOneHeld) {
     SaveScore(TableOf({{3000, 5, "Other"}}), sco);
     fs::permissions(sco, fs::perms::none);
     const std::string before = dir.Read("Qarn.SCO");
-    EXPECT_TRUE(AsAnotherUser([&] {
+    const auto entered = AsOtherUser([&] {
         GameState st = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
         SaveNewScore(st, sco, 450, 3, "Me");
-        return SameTable(st, TableOf({{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}}));
-    }));
+        const bool held = SameTable(st, TableOf({{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}}));
+        return std::string(held ? "into the held table" : "elsewhere");
+    });
+    EXPECT_EQ(entered, "into the held table");
     EXPECT_EQ(dir.Read("Qarn.SCO"), before);
 }
 
