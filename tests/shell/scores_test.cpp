@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -152,6 +153,40 @@ TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
                 EXPECT_TRUE(SameTable(back, first) || SameTable(back, c.saved));
             });
     }
+}
+
+// A game that starts while another saves reads one whole table, never the
+// rows of one beside the rows of the other.
+TEST(ScoreTable, ALoadWhileAnotherGameSavesReadsOneWholeTable) {
+    TempFolder dir;
+    const auto sco = dir / "Qarn.SCO";
+    GameState first, second;
+    FillDescending(first);
+    for (int n = 1; n <= 10; ++n) {
+        second.ScoreDim[n] = first.ScoreDim[n] + 1;
+        second.ClearDim[n] = first.ClearDim[n];
+        second.GamerDim[n] = "Q" + std::to_string(n);
+    }
+    SaveScore(first, sco);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        for (;;) {
+            SaveScore(second, sco);
+            SaveScore(first, sco);
+        }
+    }
+    for (int wait = 0; wait < 5000 && !SameTable(LoadedFrom(sco), second); ++wait) ::usleep(200);
+    int mixed = 0, ofSecond = 0;
+    for (int load = 0; load < 300; ++load) {
+        const GameState back = LoadedFrom(sco);
+        mixed += SameTable(back, first) || SameTable(back, second) ? 0 : 1;
+        ofSecond += SameTable(back, second) ? 1 : 0;
+    }
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    EXPECT_EQ(mixed, 0) << "loads of 300 that mixed two tables";
+    EXPECT_GT(ofSecond, 0) << "the saves went on between the loads";
 }
 
 // Whatever another game saved since this one loaded the table, a new entry

@@ -55,6 +55,11 @@ void SwapRows(GameState& st, int i, int j) {
 }  // namespace
 
 void LoadScore(GameState& st, const std::filesystem::path& sco) {
+    // Each key is read from the file as it is at that moment, so another
+    // game's save between two keys would mix the rows of two tables. Every
+    // save holds the folder's write lock, so holding it keeps them out until
+    // the last key is read (where it cannot be taken, nobody can save).
+    const ReplaceLock lock(sco);
     for (int n = 1; n <= kScoreRows; ++n) {
         st.ScoreDim[n] = ReadNumber(RowKey("Score", n), sco);
         st.ClearDim[n] = ReadNumber(RowKey("Clear", n), sco);

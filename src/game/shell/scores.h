@@ -16,7 +16,7 @@ constexpr int16_t kNoEntry = 11;  // EntryRank when a score makes no new row
 inline const char* const kDefaultGamer = "Qarn";
 
 // Reads the ten rows of section "Score" (defaults 0, 0, "Qarn") and sorts
-// them by score, highest first.
+// them by score, highest first; all of them from one save of the file.
 void LoadScore(GameState& st, const std::filesystem::path& sco);
 // Writes all thirty keys of the table in one replacement of the file.
 void SaveScore(const GameState& st, const std::filesystem::path& sco);
