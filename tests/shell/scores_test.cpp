@@ -36,6 +36,18 @@ void FillDescending(GameState& st) {
     }
 }
 
+// Rows 1..10 that differ from FillDescending's in every field: scores 49000
+// down to 40000, cleared games 41..50, names "Q1".."Q10".
+GameState OtherRows() {
+    GameState st;
+    for (int n = 1; n <= 10; ++n) {
+        st.ScoreDim[n] = 50000 - 1000 * n;
+        st.ClearDim[n] = 40 + n;
+        st.GamerDim[n] = "Q" + std::to_string(n);
+    }
+    return st;
+}
+
 struct Row {
     int32_t score;
     int32_t clear;
@@ -118,13 +130,9 @@ GameState LoadedFrom(const fs::path& sco) {
 TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
     TempFolder dir;
     const auto sco = dir / "Qarn.SCO";
-    GameState first, second;
+    GameState first;
     FillDescending(first);
-    for (int n = 1; n <= 10; ++n) {
-        second.ScoreDim[n] = 50000 - 1000 * n;
-        second.ClearDim[n] = 40 + n;
-        second.GamerDim[n] = "Q" + std::to_string(n);
-    }
+    const GameState second = OtherRows();
     GameState entered = first;
     EnterScore(entered, 5000, 9);
     entered.GamerDim[1] = "K";
@@ -160,13 +168,9 @@ TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
 TEST(ScoreTable, ALoadWhileAnotherGameSavesReadsOneWholeTable) {
     TempFolder dir;
     const auto sco = dir / "Qarn.SCO";
-    GameState first, second;
+    GameState first;
     FillDescending(first);
-    for (int n = 1; n <= 10; ++n) {
-        second.ScoreDim[n] = first.ScoreDim[n] + 1;
-        second.ClearDim[n] = first.ClearDim[n];
-        second.GamerDim[n] = "Q" + std::to_string(n);
-    }
+    const GameState second = OtherRows();
     SaveScore(first, sco);
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
