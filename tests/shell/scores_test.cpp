@@ -124,15 +124,21 @@ GameState LoadedFrom(const fs::path& sco) {
     return st;
 }
 
+// A score file's folder, and two tables that differ in every row.
+class TwoScoreTables : public ::testing::Test {
+protected:
+    TwoScoreTables() { FillDescending(first); }
+
+    TempFolder dir;
+    const fs::path sco = dir / "Qarn.SCO";
+    GameState first;
+    const GameState second = OtherRows();
+};
+
 // A save killed at any moment leaves the old table or the new one whole:
 // never a lost row, nor one player's name beside another player's score. A
 // new entry at the top moves every row, so each row tells the two apart.
-TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
-    TempFolder dir;
-    const auto sco = dir / "Qarn.SCO";
-    GameState first;
-    FillDescending(first);
-    const GameState second = OtherRows();
+TEST_F(TwoScoreTables, AKilledSaveLeavesOneWholeTable) {
     GameState entered = first;
     EnterScore(entered, 5000, 9);
     entered.GamerDim[1] = "K";
@@ -165,12 +171,7 @@ TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
 
 // A game that starts while another saves reads one whole table, never the
 // rows of one beside the rows of the other.
-TEST(ScoreTable, ALoadWhileAnotherGameSavesReadsOneWholeTable) {
-    TempFolder dir;
-    const auto sco = dir / "Qarn.SCO";
-    GameState first;
-    FillDescending(first);
-    const GameState second = OtherRows();
+TEST_F(TwoScoreTables, ALoadWhileAnotherGameSavesReadsOneWholeTable) {
     SaveScore(first, sco);
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
