@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <system_error>
 
+#include "platform/absent_path.h"
 #include "platform/open_file.h"
+#include "platform/system_error.h"
+#include "platform/system_reason.h"
 #include "shared/records.h"
 
 namespace qarn {
@@ -15,41 +19,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
+GameFileCheck Found(GameFileProblem problem) { return {problem, {}}; }
+GameFileCheck Unreadable(const std::error_code& why) { return {GameFileProblem::Unreadable, why}; }
+
 // Looks through the records' headers for one with the game's: at most as
 // many as the record access can reach, since only those can be played.
-GameFileProblem FindAGame(std::FILE* f, uintmax_t records) {
+GameFileCheck FindAGame(std::FILE* f, uintmax_t records) {
     const uintmax_t reachable = std::min<uintmax_t>(records, INT16_MAX);
     std::array<char, 4> hdr{};
     for (uintmax_t n = 0; n < reachable; ++n) {
+        errno = 0;  // a read cut short without a system error sets none
         if (std::fseek(f, static_cast<long>(n * kGameRecLen), SEEK_SET) != 0 ||
             std::fread(hdr.data(), 1, hdr.size(), f) != hdr.size())
-            return GameFileProblem::Unreadable;
-        if (HasMagic(hdr, kGameMagic)) return GameFileProblem::None;
+            return Unreadable(LastError());
+        if (HasMagic(hdr, kGameMagic)) return Found(GameFileProblem::None);
     }
-    return GameFileProblem::NoGame;
+    return Found(GameFileProblem::NoGame);
 }
 
 }  // namespace
 
-GameFileProblem CheckGameFile(const fs::path& file) {
+GameFileCheck CheckGameFile(const fs::path& file) {
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
-    if (!fs::exists(st)) return GameFileProblem::Missing;
-    if (!fs::is_regular_file(st)) return GameFileProblem::NotAFile;
+    // A folder on the way that the user may not enter hides whether the file
+    // is there: that is no missing file, but one that cannot be read.
+    if (ec) return SaysAbsent(ec) ? Found(GameFileProblem::Missing) : Unreadable(ec);
+    if (!fs::is_regular_file(st)) return Found(GameFileProblem::NotAFile);
     const uintmax_t size = fs::file_size(file, ec);
-    if (ec) return GameFileProblem::Unreadable;
-    if (size % kGameRecLen != 0) return GameFileProblem::WrongSize;
+    if (ec) return Unreadable(ec);
+    if (size % kGameRecLen != 0) return Found(GameFileProblem::WrongSize);
     std::FILE* f = OpenFile(file, "rb");
-    if (f == nullptr) return GameFileProblem::Unreadable;
+    if (f == nullptr) return Unreadable(LastError());
     // Even an empty file is opened first: one that cannot be read says so.
-    const GameFileProblem found = size == 0 ? GameFileProblem::Empty : FindAGame(f, size / kGameRecLen);
+    const GameFileCheck found = size == 0 ? Found(GameFileProblem::Empty) : FindAGame(f, size / kGameRecLen);
     std::fclose(f);
     return found;
 }
 
-std::string GameFileProblemText(GameFileProblem problem, const std::string& name) {
+std::string GameFileProblemText(const GameFileCheck& found, const std::string& name) {
     const std::string notGameFile = name + "\r\nこれはゲームファイルではありません。";
-    switch (problem) {
+    switch (found.problem) {
     case GameFileProblem::None:
         return {};
     case GameFileProblem::Missing:
@@ -57,7 +67,7 @@ std::string GameFileProblemText(GameFileProblem problem, const std::string& name
     case GameFileProblem::NotAFile:
         return notGameFile + "\r\n（通常のファイルではありません）";
     case GameFileProblem::Unreadable:
-        return name + "\r\nこのファイルを読み込めません。";
+        return name + "\r\nこのファイルを読み込めません。\r\n" + SystemReasonText(found.why);
     case GameFileProblem::WrongSize:
         return notGameFile + "\r\n（ファイルの大きさが " + std::to_string(kGameRecLen) +
                " バイトの倍数ではありません）";

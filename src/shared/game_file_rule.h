@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace qarn {
 
@@ -22,14 +23,22 @@ enum class GameFileProblem {
     NoGame,      // whole records, none of them with the game header
 };
 
+// What the test found, with the system's reason when the file is unreadable:
+// the message tells it, so the user can act on it.
+struct GameFileCheck {
+    GameFileProblem problem = GameFileProblem::None;
+    std::error_code why;
+};
+
 // A game file is a whole, non-zero number of game records of which at least
 // one holds a game. A record without the header inside a file is an absent
 // game, as the record access reads it, not a reason to refuse the file: the
 // editor writes new games only just past the last record and never a record
 // without the header, so any file it saves with a game in it passes.
-GameFileProblem CheckGameFile(const std::filesystem::path& file);
+GameFileCheck CheckGameFile(const std::filesystem::path& file);
 
-// The message for a problem with the file named name (UTF-8); "" for None.
-std::string GameFileProblemText(GameFileProblem problem, const std::string& name);
+// The message for what the test found in the file named name (UTF-8); ""
+// for no problem.
+std::string GameFileProblemText(const GameFileCheck& found, const std::string& name);
 
 }  // namespace qarn

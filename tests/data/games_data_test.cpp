@@ -164,7 +164,7 @@ TEST(GameFile, HoldsNumberedTitledGames) {
 // The default file passes the rule that both programs apply to a file a
 // user names, so it can be chosen by name as well.
 TEST(GameFile, PassesTheGameFileRule) {
-    EXPECT_EQ(CheckGameFile(ProgramDir() / "GAME.DAT"), GameFileProblem::None);
+    EXPECT_EQ(CheckGameFile(ProgramDir() / "GAME.DAT").problem, GameFileProblem::None);
 }
 
 TEST(GameFile, EveryGamePassesTheEditorsCheckForEverySize) {

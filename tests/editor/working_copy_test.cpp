@@ -11,6 +11,7 @@
 #include "editor/model/work_names.h"
 #include "editor/support/editor_fixture.h"
 #include "shared/game_file_rule.h"
+#include "shared/other_user.h"
 
 namespace qarn::test {
 namespace {
@@ -45,6 +46,7 @@ TEST_F(WorkingCopy, CommandLineNamesTheFileWithOrWithoutQuotes) {
         {"\"", ""},
         {"\"\"", ""},
         {(dir / "none.QGM").string(), ""},  // no such file: untitled, no message
+        {file + "/none.QGM", ""},            // a file for a folder: no such file either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -91,13 +93,38 @@ TEST_F(WorkingCopy, ARelativeCommandLineNameBecomesTheFullPath) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(WorkingCopy, ACommandLineFileThatIsNoGameFileIsToldAndStartsUntitled) {
+// A file named on the command line that is there but cannot be opened is
+// told, with its reason, and the editor starts untitled. One behind a folder
+// the user may not enter may well be there: it is told as unreadable, not
+// passed over as missing. Each start runs as a user who owns none of the
+// files, in a folder open to every user for the working copy.
+TEST_F(WorkingCopy, ACommandLineFileThatCannotBeOpenedIsToldAndStartsUntitled) {
+    fs::permissions(dir.path, fs::perms::all);
     dir.Write("short.QGM", std::string(100, 'x'));
-    Start((dir / "short.QGM").string());
-    EXPECT_EQ(ed->FileName, "");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_THAT(host.messages[0].text, HasSubstr("ゲームファイルではありません"));
-    EXPECT_EQ(fs::file_size(WorkFile()), 0u);
+    fs::create_directory(dir / "locked");
+    PutGames("locked/g.QGM", {10});
+    fs::permissions(dir / "locked", fs::perms::none);
+    const struct {
+        std::string file;
+        std::string says;  // after the name's line
+    } cases[] = {
+        {(dir / "short.QGM").string(), "これはゲームファイルではありません。\r\n（ファイルの大きさが " +
+                                           std::to_string(kGameRecLen) + " バイトの倍数ではありません）"},
+        {(dir / "locked" / "g.QGM").string(),
+         "このファイルを読み込めません。\r\nアクセスが拒否されました（Permission denied）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto told = AsOtherUser([&] {
+            Start(c.file);
+            if (!ed->FileName.empty() || fs::file_size(WorkFile()) != 0) return std::string("opened");
+            std::string texts;
+            for (const std::string& text : TakeMessages()) texts += text + "\n";
+            return texts;
+        });
+        EXPECT_EQ(told, c.file + "\r\n" + c.says + "\n");
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
 }
 
 TEST_F(WorkingCopy, ExitWithNothingWrittenAsksNothingAndDeletesTheWorkingCopy) {
@@ -184,20 +211,20 @@ TEST_F(WorkingCopy, WhatTheEditorSavesWithAGamePassesTheGameFileRule) {
     const std::string none = (dir / "none.QGM").string();
     ui.chosen = {none};
     ed->SaveFileAs();
-    EXPECT_EQ(CheckGameFile(none), GameFileProblem::Empty);
+    EXPECT_EQ(CheckGameFile(none).problem, GameFileProblem::Empty);
 
     Edit(5);
     const std::string saved = (dir / "saved.QGM").string();
     ui.chosen = {saved};
     ed->SaveFileAs();
-    EXPECT_EQ(CheckGameFile(saved), GameFileProblem::None);
+    EXPECT_EQ(CheckGameFile(saved).problem, GameFileProblem::None);
     for (int32_t mark : {6, 7}) {
         ed->NextGame();
         Edit(mark);
     }
     ed->SaveFile();
     EXPECT_EQ(MarksIn(saved), (std::vector<int32_t>{5, 6, 7}));
-    EXPECT_EQ(CheckGameFile(saved), GameFileProblem::None);
+    EXPECT_EQ(CheckGameFile(saved).problem, GameFileProblem::None);
 
     ui.chosen = {none};
     ed->OpenFile();
@@ -430,7 +457,7 @@ TEST_F(WorkingCopy, AnUnreadableFileIsRefusedAtOpen) {
         ed->OpenFile();
         const auto texts = TakeMessages();
         ASSERT_EQ(texts.size(), 1u);
-        EXPECT_THAT(texts[0], HasSubstr("読み込めません"));
+        EXPECT_EQ(texts[0], file + "\r\nこのファイルを読み込めません。\r\nアクセスが拒否されました（Permission denied）");
         EXPECT_EQ(ed->FileName, "");
         EXPECT_EQ(ed->Caption, "QarnEdit - 無題 ( 1* )");
     }

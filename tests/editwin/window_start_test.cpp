@@ -29,7 +29,10 @@ TEST_F(EditWindowTest, StartOpensAQuotedPathWithBlanks) {
 }
 
 TEST_F(EditWindowTest, StartWithMissingOrEmptyPathIsUntitledWithoutMessage) {
-    for (const std::string& line : {Utf8FromPath(dir / "none.QGM"), std::string("\""), std::string("\"\"")}) {
+    // A file where a folder of the path should be: no such file either.
+    const std::string throughAFile = CopyGames("a.QGM") + "/none.QGM";
+    for (const std::string& line :
+         {Utf8FromPath(dir / "none.QGM"), throughAFile, std::string("\""), std::string("\"\"")}) {
         SCOPED_TRACE(line);
         Start(line);
         EXPECT_EQ(Caption(), "QarnEdit - 無題 ( 1* )");

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "other_user.h"
 #include "shared/game_file_rule.h"
 #include "shared/records.h"
 #include "temp_folder.h"
@@ -13,7 +14,10 @@
 namespace qarn {
 namespace {
 
+namespace fs = std::filesystem;
 using test::TempFolder;
+
+constexpr const char* kDenied = "アクセスが拒否されました（Permission denied）";
 
 GameRec Game(int16_t id, const char* magic = "GaV2") {
     GameRec g;
@@ -60,7 +64,7 @@ TEST(GameFileRule, OnlyWholeRecordsWithAGameMakeAGameFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dir.Write("g.QGM", c.bytes);
-        EXPECT_EQ(CheckGameFile(dir / "g.QGM"), c.expected);
+        EXPECT_EQ(CheckGameFile(dir / "g.QGM").problem, c.expected);
     }
 }
 
@@ -72,11 +76,38 @@ TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFileAndSaysSo) {
     ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
     for (const std::filesystem::path& file : {dir / "folder.QGM", dir / "pipe.QGM", std::filesystem::path("/dev/null")}) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(CheckGameFile(file), GameFileProblem::NotAFile);
+        EXPECT_EQ(CheckGameFile(file).problem, GameFileProblem::NotAFile);
         EXPECT_EQ(GameFileProblemText(CheckGameFile(file), file.string()),
                   file.string() + "\r\nこれはゲームファイルではありません。\r\n（通常のファイルではありません）");
     }
-    EXPECT_EQ(CheckGameFile(dir / "gone.QGM"), GameFileProblem::Missing);
+}
+
+// Only a file that is not there is missing: nothing at the path, or a file
+// where a folder of the path should be. Behind a folder the user may not
+// enter the file may well be there: it cannot be read, and the user is told
+// why.
+TEST(GameFileRule, OnlyAFileThatIsNotThereIsMissing) {
+    TempFolder dir;
+    dir.Write("plain.txt", "x");
+    fs::create_directory(dir / "locked");
+    dir.Write("locked/g.QGM", FileOf({Game(1)}));
+    fs::permissions(dir / "locked", fs::perms::none);
+    const struct {
+        const char* what;
+        fs::path file;
+        std::string says;  // after the name's line
+    } cases[] = {
+        {"nothing there", dir / "gone.QGM", "このファイルが見つかりません。"},
+        {"a file for a folder", dir / "plain.txt" / "g.QGM", "このファイルが見つかりません。"},
+        {"behind a folder the user may not enter", dir / "locked" / "g.QGM",
+         std::string("このファイルを読み込めません。\r\n") + kDenied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto text = test::AsOtherUser([&] { return GameFileProblemText(CheckGameFile(c.file), c.file.string()); });
+        EXPECT_EQ(text, c.file.string() + "\r\n" + c.says);
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
 }
 
 // A file the system lists as a plain one, empty, that no user may read,
@@ -86,9 +117,9 @@ TEST(GameFileRule, AFileNoOneMayReadIsUnreadable) {
     const std::filesystem::path writeOnly = "/proc/sys/vm/drop_caches";
     if (!std::filesystem::is_regular_file(writeOnly) || std::ifstream(writeOnly).good())
         GTEST_SKIP() << "no file here that no one may read";
-    EXPECT_EQ(CheckGameFile(writeOnly), GameFileProblem::Unreadable);
-    EXPECT_EQ(GameFileProblemText(GameFileProblem::Unreadable, writeOnly.string()),
-              writeOnly.string() + "\r\nこのファイルを読み込めません。");
+    EXPECT_EQ(CheckGameFile(writeOnly).problem, GameFileProblem::Unreadable);
+    EXPECT_EQ(GameFileProblemText(CheckGameFile(writeOnly), writeOnly.string()),
+              writeOnly.string() + "\r\nこのファイルを読み込めません。\r\n" + kDenied);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "game/engine/game.h"
@@ -162,33 +163,38 @@ TEST_F(GameFilesWindowTest, CancellingTheChooserChangesNothing) {
     EXPECT_TRUE(G().files.GameFileOpen());
 }
 
-// A file that is no game file would play as a finished series: it is refused
-// with the reason, and the file played before stays, for this run and the next.
-TEST_F(GameFilesWindowTest, AFileThatIsNoGameFileIsRefusedAndTheCurrentOneKept) {
+// A file that is no game file would play as a finished series, and one that
+// cannot be read cannot be played: each is refused with the reason, and the
+// file played before stays, for this run and the next.
+TEST_F(GameFilesWindowTest, AFileThatCannotBePlayedIsRefusedAndTheCurrentOneKept) {
     const GameRec own = WriteOwnGameFile();
     Start();
     CurrentFolder here(dir.Path());
     OpenThroughChooser(QStringLiteral("Mine.QGM"));
     struct Case {
-        const char* name;
-        std::string bytes;
-        const char* why;
+        std::string name;                  // as typed: in the folder shown, or a full path
+        std::optional<std::string> bytes;  // written there first
+        std::string says;                  // after the file's line
     };
+    const std::string noGameFile = "これはゲームファイルではありません。\r\n";
     const Case cases[] = {
-        {"garbage.QGM", std::string(2 * kGameRecLen, 'x'), "（ゲームの記録がひとつもありません）"},
-        {"empty.QGM", "", "（ファイルが空です）"},
-        {"short.QGM", std::string(kGameRecLen + 1, '\0'), "バイトの倍数ではありません）"},
+        {"garbage.QGM", std::string(2 * kGameRecLen, 'x'), noGameFile + "（ゲームの記録がひとつもありません）"},
+        {"empty.QGM", "", noGameFile + "（ファイルが空です）"},
+        {"short.QGM", std::string(kGameRecLen + 1, '\0'),
+         noGameFile + "（ファイルの大きさが " + std::to_string(kGameRecLen) + " バイトの倍数ではありません）"},
+        // On Linux a kernel setting that no user may read, root included.
+        {"/proc/sys/vm/drop_caches", std::nullopt,
+         "このファイルを読み込めません。\r\nアクセスが拒否されました（Permission denied）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dir.Write(c.name, c.bytes);
+        if (!c.bytes && (!std::filesystem::is_regular_file(c.name) || std::ifstream(c.name).good())) continue;
+        if (c.bytes) dir.Write(c.name, *c.bytes);
         host.messages.clear();
         OpenThroughChooser(QString::fromUtf8(c.name));
         ASSERT_EQ(host.messages.size(), 1u);
-        const std::string path = (dir / c.name).string();
-        EXPECT_EQ(host.messages[0].rfind(path + "\r\nこれはゲームファイルではありません。\r\n", 0), 0u)
-            << host.messages[0];
-        EXPECT_NE(host.messages[0].find(c.why), std::string::npos) << host.messages[0];
+        const std::string path = c.bytes ? (dir / c.name).string() : c.name;
+        EXPECT_EQ(host.messages[0], path + "\r\n" + c.says);
         EXPECT_EQ(W().windowTitle(), QStringLiteral("Qarn  (Mine.QGM)  "));
         EXPECT_EQ(GameFileTitleOf(G().opt.OptGameFile), "Mine.QGM");
         EXPECT_NE(dir.Read("Qarn.INI").find("Mine.QGM"), std::string::npos);

@@ -5,15 +5,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/engine/game.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
+#include "shared/other_user.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
 namespace qarn::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Rows 1..10 with scores 1000, 900, ..., 100, cleared games 10..1, names "P1".."P10".
 void FillDescending(GameState& st) {
@@ -22,6 +34,36 @@ void FillDescending(GameState& st) {
         st.ClearDim[n] = 11 - n;
         st.GamerDim[n] = "P" + std::to_string(n);
     }
+}
+
+// Rows 1..10 that differ from FillDescending's in every field: scores 49000
+// down to 40000, cleared games 41..50, names "Q1".."Q10".
+GameState OtherRows() {
+    GameState st;
+    for (int n = 1; n <= 10; ++n) {
+        st.ScoreDim[n] = 50000 - 1000 * n;
+        st.ClearDim[n] = 40 + n;
+        st.GamerDim[n] = "Q" + std::to_string(n);
+    }
+    return st;
+}
+
+struct Row {
+    int32_t score;
+    int32_t clear;
+    std::string name;
+};
+
+// The rows from the top, the rest 0, 0, "Qarn" as in a table without a file.
+GameState TableOf(const std::vector<Row>& rows) {
+    GameState st;
+    ClearScores(st);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        st.ScoreDim[i + 1] = rows[i].score;
+        st.ClearDim[i + 1] = rows[i].clear;
+        st.GamerDim[i + 1] = rows[i].name;
+    }
+    return st;
 }
 
 TEST(ScoreTable, WithoutAFileEveryRowIsZeroAndQarn) {
@@ -76,30 +118,233 @@ bool SameTable(const GameState& a, const GameState& b) {
     return a.ScoreDim == b.ScoreDim && a.ClearDim == b.ClearDim && a.GamerDim == b.GamerDim;
 }
 
-// A save killed at any moment leaves the old table or the new one whole:
-// never a lost row, nor one player's name beside another player's score.
-TEST(ScoreTable, AKilledSaveLeavesOneWholeTable) {
+GameState LoadedFrom(const fs::path& sco) {
+    GameState st;
+    LoadScore(st, sco);
+    return st;
+}
+
+// A score file's folder, and two tables that differ in every row.
+class TwoScoreTables : public ::testing::Test {
+protected:
+    TwoScoreTables() { FillDescending(first); }
+
     TempFolder dir;
-    const auto sco = dir / "Qarn.SCO";
-    GameState first, second;
-    FillDescending(first);
-    for (int n = 1; n <= 10; ++n) {
-        second.ScoreDim[n] = 50000 - 1000 * n;
-        second.ClearDim[n] = 40 + n;
-        second.GamerDim[n] = "Q" + std::to_string(n);
+    const fs::path sco = dir / "Qarn.SCO";
+    GameState first;
+    const GameState second = OtherRows();
+};
+
+// A save killed at any moment leaves the old table or the new one whole:
+// never a lost row, nor one player's name beside another player's score. A
+// new entry at the top moves every row, so each row tells the two apart.
+TEST_F(TwoScoreTables, AKilledSaveLeavesOneWholeTable) {
+    GameState entered = first;
+    EnterScore(entered, 5000, 9);
+    entered.GamerDim[1] = "K";
+    const struct {
+        const char* what;
+        std::function<void()> save;
+        const GameState& saved;
+    } cases[] = {
+        {"a whole table", [&] { SaveScore(second, sco); }, second},
+        {"a new entry", [&] {
+             GameState st = first;
+             SaveNewScore(st, sco, 5000, 9, "K");
+         }, entered},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveScore(first, sco);
+        KillWhileSaving(
+            sco,
+            [&] {
+                c.save();
+                SaveScore(first, sco);
+            },
+            [&] {
+                const GameState back = LoadedFrom(sco);
+                EXPECT_TRUE(SameTable(back, first) || SameTable(back, c.saved));
+            });
     }
+}
+
+// A game that starts while another saves reads one whole table, never the
+// rows of one beside the rows of the other.
+TEST_F(TwoScoreTables, ALoadWhileAnotherGameSavesReadsOneWholeTable) {
     SaveScore(first, sco);
-    KillWhileSaving(
-        sco,
-        [&] {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        for (;;) {
             SaveScore(second, sco);
             SaveScore(first, sco);
-        },
-        [&] {
-            GameState back;
-            LoadScore(back, sco);
-            EXPECT_TRUE(SameTable(back, first) || SameTable(back, second));
-        });
+        }
+    }
+    for (int wait = 0; wait < 5000 && !SameTable(LoadedFrom(sco), second); ++wait) ::usleep(200);
+    int mixed = 0, ofSecond = 0;
+    for (int load = 0; load < 300; ++load) {
+        const GameState back = LoadedFrom(sco);
+        mixed += SameTable(back, first) || SameTable(back, second) ? 0 : 1;
+        ofSecond += SameTable(back, second) ? 1 : 0;
+    }
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    EXPECT_EQ(mixed, 0) << "loads of 300 that mixed two tables";
+    EXPECT_GT(ofSecond, 0) << "the saves went on between the loads";
+}
+
+// Whatever another game saved since this one loaded the table, a new entry
+// goes into the table on disk, and the game goes on with that table. Only a
+// file that cannot be read leaves the game with the table it held.
+TEST(ScoreTable, ANewScoreIsEnteredIntoTheTableOnDisk) {
+    const GameState held = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
+    const std::vector<Row> other = {{3000, 5, "Other"}};
+    std::vector<Row> full(10, Row{500, 1, "Top"});
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> put;  // the file as the entry finds it
+        std::vector<Row> expected;                 // the table the game holds after the entry
+        bool written;                              // the file holds it too; else it is untouched
+    };
+    const Case cases[] = {
+        {"another game saved since", [&](const fs::path& sco) { SaveScore(TableOf(other), sco); },
+         {{3000, 5, "Other"}, {450, 3, "Me"}}, true},
+        {"no file: the empty table", [](const fs::path&) {}, {{450, 3, "Me"}}, true},
+        {"a folder in the file's place", [](const fs::path& sco) { fs::create_directory(sco); },
+         {{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}}, false},
+        {"a read-only file: the write fails",
+         [&](const fs::path& sco) {
+             SaveScore(TableOf(other), sco);
+             fs::permissions(sco, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         {{3000, 5, "Other"}, {450, 3, "Me"}}, false},
+        {"no row left for the score on disk", [&](const fs::path& sco) { SaveScore(TableOf(full), sco); },
+         full, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const fs::path sco = dir / "Qarn.SCO";
+        c.put(sco);
+        const std::string before = fs::is_regular_file(sco) ? dir.Read("Qarn.SCO") : "";
+        GameState st = held;
+        SaveNewScore(st, sco, 450, 3, "  Me ");
+        EXPECT_TRUE(SameTable(st, TableOf(c.expected)));
+        if (c.written) {
+            EXPECT_TRUE(SameTable(LoadedFrom(sco), st));
+        } else if (fs::is_regular_file(sco)) {
+            EXPECT_EQ(dir.Read("Qarn.SCO"), before);
+        } else {
+            EXPECT_TRUE(fs::is_directory(sco));
+        }
+    }
+}
+
+// A table the game may not read reads as the empty one; taking that for the
+// table on disk would throw away every row the game held.
+TEST(ScoreTable, ATableThatCannotBeReadIsTakenAsTheOneHeld) {
+    TempFolder dir;
+    const fs::path sco = dir / "Qarn.SCO";
+    SaveScore(TableOf({{3000, 5, "Other"}}), sco);
+    fs::permissions(sco, fs::perms::none);
+    const std::string before = dir.Read("Qarn.SCO");
+    const auto entered = AsOtherUser([&] {
+        GameState st = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
+        SaveNewScore(st, sco, 450, 3, "Me");
+        const bool held = SameTable(st, TableOf({{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}}));
+        return std::string(held ? "into the held table" : "elsewhere");
+    });
+    EXPECT_EQ(entered, "into the held table");
+    EXPECT_EQ(dir.Read("Qarn.SCO"), before);
+}
+
+// Games that each load the table, then, all of them loaded, each save one
+// entry in a process of its own after its delay, as games that end at about
+// the same time do. True when every game saved.
+bool SaveInGamesAtOnce(const fs::path& sco, const std::vector<Row>& entries, const std::vector<int>& delaysMs) {
+    int loaded[2], go[2];
+    if (::pipe(loaded) != 0 || ::pipe(go) != 0) return false;
+    std::vector<pid_t> games;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(loaded[0]);
+            ::close(go[1]);
+            GameState st;
+            LoadScore(st, sco);
+            char mark = 'l';
+            if (::write(loaded[1], &mark, 1) != 1 || ::read(go[0], &mark, 1) != 1) _exit(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[i]));
+            SaveNewScore(st, sco, entries[i].score, entries[i].clear, entries[i].name);
+            _exit(0);
+        }
+        if (child > 0) games.push_back(child);
+    }
+    ::close(loaded[1]);
+    ::close(go[0]);
+    // No game saves before every game has loaded.
+    char mark = 0;
+    size_t ready = 0;
+    while (ready < games.size() && ::read(loaded[0], &mark, 1) == 1) ++ready;
+    const std::string release(games.size(), 'g');
+    const bool released = ::write(go[1], release.data(), release.size()) == static_cast<ssize_t>(release.size());
+    ::close(loaded[0]);
+    ::close(go[1]);
+    bool saved = games.size() == entries.size() && ready == games.size() && released;
+    for (const pid_t game : games) {
+        int status = 0;
+        saved = ::waitpid(game, &status, 0) == game && WIFEXITED(status) && WEXITSTATUS(status) == 0 && saved;
+    }
+    return saved;
+}
+
+// The start's rows and every entry, highest first, cut to ten rows: the
+// scores all differ, so there is one order.
+GameState EveryEntryRanked(std::vector<Row> rows, const std::vector<Row>& entries) {
+    rows.insert(rows.end(), entries.begin(), entries.end());
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+    rows.resize(std::min<size_t>(rows.size(), kScoreRows));
+    return TableOf(rows);
+}
+
+// However their saves fall, games that save at once keep every entry that
+// ranks: each enters its own into what the others saved before it.
+TEST(ScoreTable, GamesSavingAtOnceKeepEveryEntry) {
+    std::vector<Row> start;
+    for (int n = 1; n <= 10; ++n) start.push_back({1100 - 100 * n, 11 - n, "P" + std::to_string(n)});
+    struct Case {
+        const char* what;
+        std::vector<Row> entries;
+        std::function<int(int round, int game)> delayMs;
+        int rounds;
+    };
+    auto atOnce = [](int round, int game) { return (round * 7 + game * 13) % 51; };
+    const Case cases[] = {
+        {"two games", {{950, 9, "A"}, {450, 4, "B"}}, atOnce, 30},
+        // The last one ranks in the table it loaded, not among the others.
+        {"six games",
+         {{950, 9, "A"}, {850, 8, "B"}, {750, 7, "C"}, {650, 6, "D"}, {550, 5, "E"}, {160, 1, "F"}},
+         atOnce, 12},
+        {"a game that saves long after another", {{950, 9, "A"}, {450, 4, "B"}},
+         [](int round, int game) { return game == round % 2 ? 300 : 0; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const fs::path sco = dir / "Qarn.SCO";
+        const GameState expected = EveryEntryRanked(start, c.entries);
+        int whole = 0;
+        for (int round = 0; round < c.rounds; ++round) {
+            SaveScore(TableOf(start), sco);
+            std::vector<int> delays;
+            for (int game = 0; game < static_cast<int>(c.entries.size()); ++game)
+                delays.push_back(c.delayMs(round, game));
+            ASSERT_TRUE(SaveInGamesAtOnce(sco, c.entries, delays)) << "round " << round;
+            whole += SameTable(LoadedFrom(sco), expected) ? 1 : 0;
+        }
+        EXPECT_EQ(whole, c.rounds) << "rounds whose table kept every entry";
+    }
 }
 
 TEST(ScoreTable, ANewScoreGoesBelowEveryEqualOrHigherRow) {
@@ -163,6 +408,7 @@ protected:
 };
 
 TEST_F(ScoreDialogTest, ANewEntryGetsTheNameBoxInItsRow) {
+    SaveScore(st, Sco());  // the table the game loaded
     ScoreDialog dialog(st, Sco());
     int32_t scr = 1234567, clr = 12;
     dialog.DispScore(scr, clr);
@@ -181,6 +427,21 @@ TEST_F(ScoreDialogTest, ANewEntryGetsTheNameBoxInItsRow) {
     EXPECT_EQ(back.GamerDim[1], "ハナコ");
     EXPECT_EQ(back.ScoreDim[1], 1234567);
     EXPECT_EQ(back.ScoreDim[10], 200);
+}
+
+// The dialog shows the entry in the table the game loaded; OK enters it into
+// the table another game saved meanwhile, which the game then holds.
+TEST_F(ScoreDialogTest, OkEntersTheNameIntoTheTableAnotherGameSaved) {
+    ScoreDialog dialog(st, Sco());
+    int32_t scr = 450, clr = 3;
+    dialog.DispScore(scr, clr);
+    EXPECT_EQ(dialog.EntryRank(), 7);
+    SaveScore(TableOf({{3000, 5, "Other"}}), Sco());
+    dialog.NameBox()->setText("Ken");
+    dialog.OkButton()->click();
+    const GameState both = TableOf({{3000, 5, "Other"}, {450, 3, "Ken"}});
+    EXPECT_TRUE(SameTable(LoadedFrom(Sco()), both));
+    EXPECT_TRUE(SameTable(st, both));
 }
 
 TEST_F(ScoreDialogTest, ViewingMakesNoEntryAndOkWritesNothing) {

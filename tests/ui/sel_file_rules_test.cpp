@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
+#include <filesystem>
 
+#include "shared/other_user.h"
 #include "shared/ui/system_drives.h"
 #include "support/ui_support.h"
 
@@ -96,6 +99,17 @@ TEST(SelFileRulesTest, TestPathTellsFilesFoldersAndNothing) {
     EXPECT_EQ(TestPath(dir / "none.QGM").kind, PathKind::Absent);
     // A file where a folder of the path should be: no such file, no failure.
     EXPECT_EQ(TestPath(dir / "game.QGM/x.QGM").kind, PathKind::Absent);
+    // Behind a folder the user may not enter a file may well be there: the
+    // test fails, with the system's reason in the user's words.
+    dir.File(QStringLiteral("locked/game.QGM"));
+    const std::filesystem::path locked = QFile::encodeName(dir / "locked").toStdString();
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const auto found = AsOtherUser([&] {
+        const PathTest test = TestPath(dir / "locked/game.QGM");
+        return (test.kind == PathKind::Failed ? "failed: " : "no failure: ") + test.failure.toStdString();
+    });
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(found, "failed: アクセスが拒否されました（Permission denied）");
 }
 
 TEST(SelFileRulesTest, OkTakesWarnsOrAsksByModeAndWhatIsThere) {
@@ -127,10 +141,10 @@ TEST(SelFileRulesTest, OkTakesWarnsOrAsksByModeAndWhatIsThere) {
     }
 }
 
-// Any other failure of the test shows the system's own description and
+// Any other failure of the test shows the system's reason and
 // keeps the dialog open, in both modes that test.
 TEST(SelFileRulesTest, AFailedTestShowsItsDescription) {
-    const QString why = QStringLiteral("Permission denied");
+    const QString why = QStringLiteral("アクセスが拒否されました（Permission denied）");
     for (int16_t mode : {int16_t{SelModeOpen}, int16_t{SelModeSave}}) {
         const OkOutcome out = CheckOk(QStringLiteral("/x/a.QGM"), mode, {PathKind::Failed, why});
         EXPECT_EQ(out.action, OkAction::Warn);

@@ -122,7 +122,7 @@ bool Editor::CopyIn(const std::string& source, bool quietWhenMissing) {
     const fs::path file = PathFromUtf8(source);
     const OpenProblem problem = CheckOpenFile(file, folder_);
     if (problem.Any()) {
-        if (problem.file != GameFileProblem::Missing || !quietWhenMissing)
+        if (problem.file.problem != GameFileProblem::Missing || !quietWhenMissing)
             host_.MessageBox(OpenProblemText(problem, source), MsgIcon::Exclamation, MsgButtons::Ok, kEditorCaption);
         return false;
     }

@@ -11,9 +11,9 @@ namespace fs = std::filesystem;
 
 OpenProblem CheckOpenFile(const fs::path& file, const fs::path& programFolder) {
     std::error_code ec;
-    if (fs::exists(file, ec) && IsWorkFile(file, programFolder)) return OpenProblem{GameFileProblem::None, true};
-    const GameFileProblem found = CheckGameFile(file);
-    return OpenProblem{found == GameFileProblem::Empty ? GameFileProblem::None : found, false};
+    if (fs::exists(file, ec) && IsWorkFile(file, programFolder)) return OpenProblem{{}, true};
+    const GameFileCheck found = CheckGameFile(file);
+    return OpenProblem{found.problem == GameFileProblem::Empty ? GameFileCheck{} : found, false};
 }
 
 std::string OpenProblemText(const OpenProblem& problem, const std::string& name) {

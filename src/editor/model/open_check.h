@@ -17,9 +17,9 @@
 namespace qarn {
 
 struct OpenProblem {
-    GameFileProblem file = GameFileProblem::None;  // what the game-file rule found
-    bool workFile = false;                          // a working copy of an editor
-    bool Any() const { return workFile || file != GameFileProblem::None; }
+    GameFileCheck file;     // what the game-file rule found
+    bool workFile = false;  // a working copy of an editor
+    bool Any() const { return workFile || file.problem != GameFileProblem::None; }
 };
 
 OpenProblem CheckOpenFile(const std::filesystem::path& file, const std::filesystem::path& programFolder);

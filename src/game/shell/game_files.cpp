@@ -22,9 +22,9 @@ std::string GameFileTitleOf(const std::string& name) {
 }
 
 bool AcceptGameFile(Host& host, const std::string& name) {
-    const GameFileProblem problem = CheckGameFile(PathOfUtf8(name));
-    if (problem == GameFileProblem::None) return true;
-    host.MessageBox(GameFileProblemText(problem, name), MsgIcon::Exclamation, MsgButtons::Ok, "Qarn");
+    const GameFileCheck found = CheckGameFile(PathOfUtf8(name));
+    if (found.problem == GameFileProblem::None) return true;
+    host.MessageBox(GameFileProblemText(found, name), MsgIcon::Exclamation, MsgButtons::Ok, "Qarn");
     return false;
 }
 

@@ -98,6 +98,11 @@ ScoreDialog::ScoreDialog(GameState& st, std::filesystem::path sco, QWidget* pare
 }
 
 void ScoreDialog::DispScore(int32_t& scr, int32_t& clr) {
+    heldScores_ = st_.ScoreDim;
+    heldClears_ = st_.ClearDim;
+    heldGamers_ = st_.GamerDim;
+    entryScore_ = scr;
+    entryClear_ = clr;
     const int16_t rank = EnterScore(st_, scr, clr);
     if (rank <= kScoreRows) {
         // The name box comes first in the tab order, so it has the focus.
@@ -123,8 +128,10 @@ void ScoreDialog::DispScore(int32_t& scr, int32_t& clr) {
 
 void ScoreDialog::OkClicked() {
     if (entryRank_ <= kScoreRows) {
-        st_.GamerDim[entryRank_] = GamerName(inpGamer_->text().toStdString());
-        SaveScore(st_, sco_);
+        st_.ScoreDim = heldScores_;
+        st_.ClearDim = heldClears_;
+        st_.GamerDim = heldGamers_;
+        SaveNewScore(st_, sco_, entryScore_, entryClear_, inpGamer_->text().toStdString());
     }
     accept();
 }

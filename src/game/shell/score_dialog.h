@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,13 @@ private:
     GameState& st_;
     std::filesystem::path sco_;
     int16_t entryRank_ = 11;
+    // The entry and the table as the game held it before it: OK enters the
+    // entry anew into the table on disk, which other games may have changed.
+    int32_t entryScore_ = 0;
+    int32_t entryClear_ = 0;
+    std::array<int32_t, 11> heldScores_{};
+    std::array<int32_t, 11> heldClears_{};
+    std::array<std::string, 11> heldGamers_{};
     std::array<QLabel*, 10> strOrder_{};
     std::array<QLabel*, 10> strScore_{};
     std::array<QLabel*, 10> strClear_{};

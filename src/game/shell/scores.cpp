@@ -2,13 +2,17 @@
 #include "game/shell/scores.h"
 
 #include <cstdio>
+#include <fstream>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
+#include "platform/absent_path.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
+#include "platform/replace_file.h"
 
 namespace qarn {
 
@@ -31,6 +35,17 @@ int32_t ReadNumber(const std::string& key, const std::filesystem::path& sco) {
     return RoundI4(LeadingNumber(ReadText(key, "0", sco)));
 }
 
+// A missing file reads as the empty table, which is what it holds; anything
+// else that cannot be read (a folder, a file without read permission) reads
+// as the empty table too, and must not be taken for it.
+bool Unreadable(const std::filesystem::path& sco) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(sco, ec);
+    if (ec) return !SaysAbsent(ec);
+    if (!std::filesystem::is_regular_file(status)) return true;
+    return !std::ifstream(sco, std::ios::binary).is_open();
+}
+
 void SwapRows(GameState& st, int i, int j) {
     std::swap(st.ScoreDim[i], st.ScoreDim[j]);
     std::swap(st.ClearDim[i], st.ClearDim[j]);
@@ -40,6 +55,11 @@ void SwapRows(GameState& st, int i, int j) {
 }  // namespace
 
 void LoadScore(GameState& st, const std::filesystem::path& sco) {
+    // Each key is read from the file as it is at that moment, so another
+    // game's save between two keys would mix the rows of two tables. Every
+    // save holds the folder's write lock, so holding it keeps them out until
+    // the last key is read (where it cannot be taken, nobody can save).
+    const ReplaceLock lock(sco);
     for (int n = 1; n <= kScoreRows; ++n) {
         st.ScoreDim[n] = ReadNumber(RowKey("Score", n), sco);
         st.ClearDim[n] = ReadNumber(RowKey("Clear", n), sco);
@@ -64,6 +84,19 @@ void SaveScore(const GameState& st, const std::filesystem::path& sco) {
     // One replacement for the whole table: a kill in between leaves the old
     // table or the new one, never rows of both.
     WritePrivateProfileKeys(kSection, entries, sco);
+}
+
+void SaveNewScore(GameState& st, const std::filesystem::path& sco, int32_t score, int32_t clear,
+                  const std::string& name) {
+    // Held from before the read to after the write: another game's entry
+    // saved in between would be written over. A folder that cannot be
+    // locked fails the write below, so the file stays as it is.
+    const ReplaceLock lock(sco);
+    if (!Unreadable(sco)) LoadScore(st, sco);
+    const int16_t row = EnterScore(st, score, clear);
+    if (row == kNoEntry) return;
+    st.GamerDim[row] = GamerName(name);
+    SaveScore(st, sco);
 }
 
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {

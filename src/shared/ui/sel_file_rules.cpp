@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/absent_path.h"
+#include "platform/system_reason.h"
+
 namespace qarn {
 
 namespace {
@@ -56,11 +59,8 @@ PathTest TestPath(const QString& path) {
     std::error_code ec;
     const std::filesystem::file_status status =
         std::filesystem::status(std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
-    // Nothing there, or a file standing where a folder of the path should be:
-    // both simply mean there is no such file.
-    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
-        return {PathKind::Absent, {}};
-    if (ec) return {PathKind::Failed, QString::fromLocal8Bit(ec.message())};
+    if (SaysAbsent(ec)) return {PathKind::Absent, {}};
+    if (ec) return {PathKind::Failed, QString::fromUtf8(SystemReasonText(ec))};
     if (status.type() == std::filesystem::file_type::not_found) return {PathKind::Absent, {}};
     if (status.type() == std::filesystem::file_type::directory) return {PathKind::Folder, {}};
     return {PathKind::File, {}};

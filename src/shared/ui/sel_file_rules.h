@@ -47,7 +47,7 @@ QString NameFilterOf(const QString& pattern);
 enum class PathKind { Absent, File, Folder, Failed };
 struct PathTest {
     PathKind kind;
-    QString failure;  // the system's description, when the test failed
+    QString failure;  // the system's reason in the user's words, when the test failed
 };
 PathTest TestPath(const QString& path);
 
