@@ -27,12 +27,12 @@ class DebugWindowTest : public ::testing::Test {
 protected:
     DebugWindowTest() {
         EnsureQtApp();
-        dir.CopyProgramData({"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
+        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
     }
 
     void Start(const char* dbgFile = "[Debug]\r\nDebug=-1\r\n") {
         if (dbgFile != nullptr) dir.Write("Qarn.DBG", dbgFile);
-        program = std::make_unique<GameProgram>(host, dir.Path(), "Qarn", QStringList{});
+        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
         program->StartUp();
     }
     Game& G() { return program->TheGame(); }
@@ -204,7 +204,7 @@ TEST_F(DebugWindowTest, TheDumpItemAndAnInternalErrorAppendTitledDumps) {
     Start();
     Menu().DumpAll()->trigger();
     EXPECT_THROW(FatalError(G(), FatalLogic, 140), ProcessExited);
-    const std::vector<std::string> lines = CrLfLines(dir.Read("Dump.Log"));
+    const std::vector<std::string> lines = CrLfLines(dir.ReadText("Dump.Log"));
     ASSERT_GT(lines.size(), 2u);
     const std::string opening(60, '*'), closing(60, '/');
     std::vector<std::string> titles;

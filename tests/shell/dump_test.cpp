@@ -306,8 +306,8 @@ TEST_F(DumpTest, AppendingKeepsEveryEarlierDump) {
     ASSERT_NE(first, second);
     AppendDump(dir / "Dump.Log", first);
     AppendDump(dir / "Dump.Log", second);
-    EXPECT_EQ(dir.Read("Dump.Log"), "earlier\r\n" + first + second);
-    const std::vector<std::string> lines = CrLfLines(dir.Read("Dump.Log"));
+    EXPECT_EQ(dir.ReadText("Dump.Log"), "earlier\r\n" + first + second);
+    const std::vector<std::string> lines = CrLfLines(dir.ReadText("Dump.Log"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), Rule('*', 60)), 2);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), Rule('/', 60)), 2);
 }

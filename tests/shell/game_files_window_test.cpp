@@ -72,11 +72,11 @@ class GameFilesWindowTest : public ::testing::Test {
 protected:
     GameFilesWindowTest() {
         EnsureQtApp();
-        dir.CopyProgramData({"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
+        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
     }
 
     void Start() {
-        program = std::make_unique<GameProgram>(host, dir.Path(), "Qarn", QStringList{});
+        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
         program->StartUp();
         program->LoopPass(0);
     }
@@ -97,7 +97,7 @@ protected:
     // of its own, so the game played shows which file it came from.
     GameRec WriteOwnGameFile() {
         FakeHost quiet;
-        RecordFiles data(quiet, dir.Path(), "Qarn");
+        RecordFiles data(quiet, dir.path, "Qarn");
         data.OpenGameFile(0, "");
         GameRec rec;
         data.GetGameRec(7, rec);
@@ -134,12 +134,12 @@ protected:
 TEST_F(GameFilesWindowTest, AnotherGameFileIsShownInTheCaptionAndPlayedFromItsFirstGame) {
     WriteOwnGameFile();
     Start();
-    CurrentFolder here(dir.Path());
+    CurrentFolder here(dir.path);
     OpenThroughChooser(QStringLiteral("Mine.QGM"));
 
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Qarn  (Mine.QGM)  "));
     EXPECT_EQ(GameFileTitleOf(G().opt.OptGameFile), "Mine.QGM");
-    EXPECT_NE(dir.Read("Qarn.INI").find("Mine.QGM"), std::string::npos)
+    EXPECT_NE(dir.ReadText("Qarn.INI").find("Mine.QGM"), std::string::npos)
         << "the next start plays the file too";
     StartPlayersGame();
     EXPECT_EQ(G().board.WorkGame.GameTitle.substr(0, kOwnTitle.size()), kOwnTitle);
@@ -150,7 +150,7 @@ TEST_F(GameFilesWindowTest, AnotherGameFileIsShownInTheCaptionAndPlayedFromItsFi
     W().CloseAction()->trigger();
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Qarn  "));
     EXPECT_TRUE(G().opt.OptGameFile.empty());
-    EXPECT_EQ(dir.Read("Qarn.INI").find("Mine.QGM"), std::string::npos);
+    EXPECT_EQ(dir.ReadText("Qarn.INI").find("Mine.QGM"), std::string::npos);
     StartPlayersGame();
     EXPECT_NE(G().board.WorkGame.GameTitle.substr(0, kOwnTitle.size()), kOwnTitle);
 }
@@ -169,7 +169,7 @@ TEST_F(GameFilesWindowTest, CancellingTheChooserChangesNothing) {
 TEST_F(GameFilesWindowTest, AFileThatCannotBePlayedIsRefusedAndTheCurrentOneKept) {
     const GameRec own = WriteOwnGameFile();
     Start();
-    CurrentFolder here(dir.Path());
+    CurrentFolder here(dir.path);
     OpenThroughChooser(QStringLiteral("Mine.QGM"));
     struct Case {
         std::string name;                  // as typed: in the folder shown, or a full path
@@ -197,7 +197,7 @@ TEST_F(GameFilesWindowTest, AFileThatCannotBePlayedIsRefusedAndTheCurrentOneKept
         EXPECT_EQ(host.messages[0], path + "\r\n" + c.says);
         EXPECT_EQ(W().windowTitle(), QStringLiteral("Qarn  (Mine.QGM)  "));
         EXPECT_EQ(GameFileTitleOf(G().opt.OptGameFile), "Mine.QGM");
-        EXPECT_NE(dir.Read("Qarn.INI").find("Mine.QGM"), std::string::npos);
+        EXPECT_NE(dir.ReadText("Qarn.INI").find("Mine.QGM"), std::string::npos);
     }
     StartPlayersGame();
     EXPECT_EQ(G().board.WorkGame.GameTitle, own.GameTitle);
@@ -208,7 +208,7 @@ TEST_F(GameFilesWindowTest, OpeningAFileDuringADemoEndsTheDemo) {
     Start();
     G().st.GameRequest = RequestDemo;
     RunUntil([this] { return G().st.DemoMode != 0 && G().st.GameMode != ModeIdle; });
-    CurrentFolder here(dir.Path());
+    CurrentFolder here(dir.path);
     OpenThroughChooser(QStringLiteral("Mine.QGM"));
     EXPECT_EQ(G().st.GameMode, ModeIdle);
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Qarn  (Mine.QGM)  "));
@@ -227,11 +227,11 @@ TEST_F(GameFilesWindowTest, AMissingEditorIsReportedAndTheGameGoesOn) {
 
 TEST_F(GameFilesWindowTest, TheEditorStartsAndTheGameEndsWithItsHelpClosed) {
     // A stand-in editor that leaves a mark when it runs.
-    const std::filesystem::path editor = ProgramFile(dir.Path(), kEditorProgramName);
+    const std::filesystem::path editor = ProgramFile(dir.path, kEditorProgramName);
     const std::filesystem::path mark = dir / "editor-ran";
     std::ofstream(editor) << "#!/bin/sh\ntouch '" << mark.string() << "'\n";
     std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
-    dir.CopyProgramData({"Qarn.html"});
+    CopyProgramData(dir, {"Qarn.html"});
     Start();
     W().Help()->HowTo()->trigger();
     ASSERT_TRUE(Help().isVisible());
@@ -246,7 +246,7 @@ TEST_F(GameFilesWindowTest, TheEditorStartsAndTheGameEndsWithItsHelpClosed) {
 
 TEST_F(GameFilesWindowTest, InTestModeTheFileItemsAreDisabled) {
     std::filesystem::copy_file(dir / "GAME.DAT", dir / kTestFileName);
-    program = std::make_unique<GameProgram>(host, dir.Path(), "Qarn", QStringList{"/T"});
+    program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{"/T"});
     program->StartUp();
     emit W().GameMenu()->aboutToShow();
     for (QAction* item : {W().OpenAction(), W().CloseAction(), W().EditAction()}) {
@@ -258,7 +258,7 @@ TEST_F(GameFilesWindowTest, InTestModeTheFileItemsAreDisabled) {
 }
 
 TEST_F(GameFilesWindowTest, TheHelpWindowShowsThePageAndClosesAtExit) {
-    dir.CopyProgramData({"Qarn.html"});
+    CopyProgramData(dir, {"Qarn.html"});
     Start();
     W().Help()->HowTo()->trigger();
     EXPECT_TRUE(Help().isVisible());

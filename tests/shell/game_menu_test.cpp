@@ -86,7 +86,7 @@ TEST_F(GameMenuTest, ASkillChangeClearsAndStoresTheRestartPoint) {
     EXPECT_EQ(g.st.PreStage, 0);
     EXPECT_EQ(g.st.PreLevel, 0);
     EXPECT_EQ(shell.Count("SaveRestart"), 1);
-    EXPECT_NE(dir.Read("Qarn.INI").find("Skill=2\r\n"), std::string::npos);
+    EXPECT_NE(dir.ReadText("Qarn.INI").find("Skill=2\r\n"), std::string::npos);
 }
 
 TEST_F(GameMenuTest, NoSkillChangeWhileThePlayerPlays) {

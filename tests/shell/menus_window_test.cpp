@@ -35,12 +35,12 @@ class MenusWindowTest : public ::testing::Test {
 protected:
     MenusWindowTest() {
         EnsureQtApp();
-        dir.CopyProgramData({"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
+        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
     }
 
     void Start(const char* dbgFile = nullptr) {
         if (dbgFile != nullptr) dir.Write("Qarn.DBG", dbgFile);
-        program = std::make_unique<GameProgram>(host, dir.Path(), "Qarn", QStringList{});
+        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
         program->StartUp();
         // Delivers the window's activation, so the keyboard can reach it.
         program->LoopPass(0);
@@ -163,7 +163,7 @@ TEST_F(MenusWindowTest, SetupMarksFollowEveryChoiceAndEveryOpening) {
             if (item->isChecked()) now.insert(item->objectName().toStdString());
         EXPECT_EQ(now, s.marked);
         EXPECT_EQ(MarkedAfterOpening(setup), s.marked);
-        const std::string ini = dir.Read("Qarn.INI");
+        const std::string ini = dir.ReadText("Qarn.INI");
         EXPECT_NE(ini.find(std::string(s.iniLine) + "\r\n"), std::string::npos);
         EXPECT_NE(ini.find("Screen=0\r\n"), std::string::npos);  // every option, every time
     }
@@ -272,7 +272,7 @@ TEST_F(SizeWindowTest, ASwitchLaysTheWindowOutAnew) {
     // The closing track follows the bottom row, two rows up now.
     for (size_t k = 0; k < before.CloseTrack.size(); ++k)
         ASSERT_EQ(G().trk.CloseTrack[k].TrackY, before.CloseTrack[k].TrackY - 2 * 81) << k;
-    EXPECT_NE(dir.Read("Qarn.INI").find("Screen=0\r\n"), std::string::npos);
+    EXPECT_NE(dir.ReadText("Qarn.INI").find("Screen=0\r\n"), std::string::npos);
     EXPECT_TRUE(OpenSizes()[0]->isChecked());
     EXPECT_FALSE(OpenSizes()[1]->isChecked());
 }
@@ -287,7 +287,7 @@ TEST_F(SizeWindowTest, ASwitchStopsAGameOrADemoAndDropsTheRestartPoint) {
     EXPECT_EQ(G().st.GameMode, ModeIdle);
     EXPECT_EQ(G().st.PreStage, 0);
     EXPECT_EQ(G().st.PreLevel, 0);
-    EXPECT_NE(dir.Read("Qarn.INI").find("Restart="), std::string::npos);
+    EXPECT_NE(dir.ReadText("Qarn.INI").find("Restart="), std::string::npos);
 
     G().st.GameRequest = RequestDemo;
     RunUntil([this] { return G().st.GameMode != ModeIdle && G().st.DemoMode != 0; });

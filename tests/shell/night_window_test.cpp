@@ -23,8 +23,8 @@ class NightWindow : public ::testing::Test {
 protected:
     NightWindow() {
         EnsureQtApp();
-        dir.CopyProgramData({"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
-        program = std::make_unique<GameProgram>(host, dir.Path(), "Qarn", QStringList{});
+        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
+        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
         program->StartUp();
     }
     Game& G() { return program->TheGame(); }

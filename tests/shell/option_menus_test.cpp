@@ -147,7 +147,7 @@ TEST_F(OptionMenusTest, EveryChoiceWritesEveryOptionAtOnce) {
     g.opt.OptScreen = 0;
     g.opt.OptGameFile = "/games/mine.QGM";
     ChooseOption(g, sf, ItemNamed("MenuArrowMoveBck"));
-    const std::string ini = dir.Read("Qarn.INI");
+    const std::string ini = dir.ReadText("Qarn.INI");
     for (const char* line : {"Sound=-1\r\n", "Arrow=2\r\n", "Skill=2\r\n", "RhtClick=1\r\n",
                              "DblClick=3\r\n", "Screen=0\r\n", "Game=/games/mine.QGM\r\n"})
         EXPECT_NE(ini.find(line), std::string::npos) << line;
@@ -167,7 +167,7 @@ TEST_F(OptionMenusTest, ADeveloperActionLastsOnlyInDeveloperMode) {
     dir.Write("Qarn.DBG", "[Debug]\r\nDebug=-1\r\n");
     LoadOptions(g, sf);
     ChooseOption(g, sf, ItemNamed("MenuRhtClickFlight2"));
-    EXPECT_EQ(dir.Read("Qarn.DBG"), "[Debug]\r\nDebug=-1\r\n");  // rewritten as read
+    EXPECT_EQ(dir.ReadText("Qarn.DBG"), "[Debug]\r\nDebug=-1\r\n");  // rewritten as read
     LoadOptions(g, sf);
     EXPECT_EQ(g.opt.OptRhtClick, 7);
 

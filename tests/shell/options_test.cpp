@@ -180,7 +180,7 @@ TEST_F(OptionsTest, SavingNeverCreatesTheDeveloperFileButUpdatesIt) {
     LoadOptions(g, sf);
     g.opt.OptDebug = 5;  // what the game holds is written back
     SaveOptions(g.opt, sf);
-    EXPECT_EQ(dir.Read("Qarn.DBG"), "[Debug]\r\nDebug=5\r\nOther=1\r\n");
+    EXPECT_EQ(dir.ReadText("Qarn.DBG"), "[Debug]\r\nDebug=5\r\nOther=1\r\n");
 }
 
 TEST_F(OptionsTest, HandSetSkipKeysSurviveSaving) {
@@ -189,7 +189,7 @@ TEST_F(OptionsTest, HandSetSkipKeysSurviveSaving) {
     EXPECT_EQ(g.opt.OptSkipSoundError, 1);
     EXPECT_EQ(g.opt.OptSkipPCValidate, -1);
     SaveOptions(g.opt, sf);
-    const std::string ini = dir.Read("Qarn.INI");
+    const std::string ini = dir.ReadText("Qarn.INI");
     EXPECT_NE(ini.find("SkipSoundError=1\r\n"), std::string::npos);
     EXPECT_NE(ini.find("SkipPCValidate=-1\r\n"), std::string::npos);
     EXPECT_NE(ini.find("Sound=-1\r\n"), std::string::npos);
@@ -205,7 +205,7 @@ TEST_F(OptionsTest, ABrokenConfigurationEndsTheProgramWithCode21) {
 }
 
 TEST_F(OptionsTest, FilesAreNamedAfterTheProgram) {
-    InitProgramState(g, sf, dir.Path(), "MyGame", -1);
+    InitProgramState(g, sf, dir.path, "MyGame", -1);
     EXPECT_EQ(sf.IniFileName, dir / "MyGame.INI");
     EXPECT_EQ(sf.ScoFileName, dir / "MyGame.SCO");
     EXPECT_EQ(sf.DbgFileName, dir / "MyGame.DBG");

@@ -117,7 +117,7 @@ TEST_F(RestartFileTest, AHandEditedEntryIsIgnored) {
     g.st.PreStage = 2;
     g.st.PreLevel = 3;
     SaveRestart(g, sf.IniFileName);
-    std::string ini = dir.Read("Qarn.INI");
+    std::string ini = dir.ReadText("Qarn.INI");
     ini.replace(ini.find("Restart=1002"), 12, "Restart=1005");
     dir.Write("Qarn.INI", ini);
     ClearRestart(g);

@@ -18,6 +18,7 @@
 #include "game/engine/game.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
+#include "platform/folder_lock.h"
 #include "shared/other_user.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
@@ -227,14 +228,14 @@ TEST(ScoreTable, ANewScoreIsEnteredIntoTheTableOnDisk) {
         TempFolder dir;
         const fs::path sco = dir / "Qarn.SCO";
         c.put(sco);
-        const std::string before = fs::is_regular_file(sco) ? dir.Read("Qarn.SCO") : "";
+        const std::string before = fs::is_regular_file(sco) ? dir.ReadText("Qarn.SCO") : "";
         GameState st = held;
         SaveNewScore(st, sco, 450, 3, "  Me ");
         EXPECT_TRUE(SameTable(st, TableOf(c.expected)));
         if (c.written) {
             EXPECT_TRUE(SameTable(LoadedFrom(sco), st));
         } else if (fs::is_regular_file(sco)) {
-            EXPECT_EQ(dir.Read("Qarn.SCO"), before);
+            EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
         } else {
             EXPECT_TRUE(fs::is_directory(sco));
         }
@@ -248,7 +249,7 @@ TEST(ScoreTable, ATableThatCannotBeReadIsTakenAsTheOneHeld) {
     const fs::path sco = dir / "Qarn.SCO";
     SaveScore(TableOf({{3000, 5, "Other"}}), sco);
     fs::permissions(sco, fs::perms::none);
-    const std::string before = dir.Read("Qarn.SCO");
+    const std::string before = dir.ReadText("Qarn.SCO");
     const auto entered = AsOtherUser([&] {
         GameState st = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
         SaveNewScore(st, sco, 450, 3, "Me");
@@ -256,7 +257,36 @@ TEST(ScoreTable, ATableThatCannotBeReadIsTakenAsTheOneHeld) {
         return std::string(held ? "into the held table" : "elsewhere");
     });
     EXPECT_EQ(entered, "into the held table");
-    EXPECT_EQ(dir.Read("Qarn.SCO"), before);
+    EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
+}
+
+// Another program that stopped while it holds the folder's lock holds an
+// entry up once, no longer than the bound: the entry then goes into the
+// table the game holds, and the file is neither read nor written.
+TEST(ScoreTable, AnEntryWaitsForAStoppedWriterOnceAndKeepsTheFile) {
+    TempFolder dir;
+    const fs::path sco = dir / "Qarn.SCO";
+    SaveScore(TableOf({{3000, 5, "Other"}}), sco);
+    const std::string before = dir.ReadText("Qarn.SCO");
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FolderLock lock(dir.path);
+        ::raise(SIGSTOP);
+        _exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    GameState st = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
+    const auto start = std::chrono::steady_clock::now();
+    SaveNewScore(st, sco, 450, 3, "Me");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_LT(waited, kLockWaitLimit * 3 / 2);
+    EXPECT_TRUE(SameTable(st, TableOf({{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}})));
+    EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
 }
 
 // Games that each load the table, then, all of them loaded, each save one

@@ -91,7 +91,7 @@ TEST_F(SizeMenuTest, ASwitchStoresTheChoiceAndLaysOutTheBoardAnew) {
     std::vector<std::string> order;
     MenuSize(g, sf, 1, [&] {
         // The choice and the dropped restart point are stored before the layout.
-        EXPECT_NE(dir.Read("Qarn.INI").find("Screen=1\r\n"), std::string::npos);
+        EXPECT_NE(dir.ReadText("Qarn.INI").find("Screen=1\r\n"), std::string::npos);
         EXPECT_EQ(shell.Count("SaveRestart"), 1);
         order.push_back("layout");
         ApplyScreenSize(g, 1920, 1080);
@@ -113,7 +113,7 @@ TEST_F(SizeMenuTest, ASwitchStoresTheChoiceAndLaysOutTheBoardAnew) {
     }
     ASSERT_FALSE(host.refreshes.empty());
     EXPECT_EQ(host.refreshes.back(), Picture::Base);
-    const std::string ini = dir.Read("Qarn.INI");
+    const std::string ini = dir.ReadText("Qarn.INI");
     for (const char* key : {"Sound=", "Arrow=", "Skill=", "RhtClick=", "DblClick=", "Game="})
         EXPECT_NE(ini.find(key), std::string::npos) << key;
 }

@@ -34,11 +34,11 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
         EnsureQtApp();
-        dir.CopyProgramData({"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
+        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
     }
 
     GameProgram& Start(QStringList args = {}) {
-        program = std::make_unique<GameProgram>(host, dir.Path(), "Qarn", args);
+        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", args);
         program->StartUp();
         return *program;
     }
@@ -242,7 +242,7 @@ TEST_F(WindowTest, AMissingGameFileIsReportedAndTheDefaultPlayed) {
     EXPECT_EQ(G().st.GameFileTitle, "");
     EXPECT_TRUE(G().files.GameFileOpen());
     // The settings keep the name until the options are saved.
-    EXPECT_NE(dir.Read("Qarn.INI").find("MINE.QGM"), std::string::npos);
+    EXPECT_NE(dir.ReadText("Qarn.INI").find("MINE.QGM"), std::string::npos);
 }
 
 // A remembered file spoilt since the last run is no game file: told, as a

@@ -89,14 +89,16 @@ void SaveScore(const GameState& st, const std::filesystem::path& sco) {
 void SaveNewScore(GameState& st, const std::filesystem::path& sco, int32_t score, int32_t clear,
                   const std::string& name) {
     // Held from before the read to after the write: another game's entry
-    // saved in between would be written over. A folder that cannot be
-    // locked fails the write below, so the file stays as it is.
+    // saved in between would be written over. Without it (another program
+    // held it too long, or the folder cannot be locked) the file is neither
+    // read nor written, and the entry goes into the table this game holds.
     const ReplaceLock lock(sco);
-    if (!Unreadable(sco)) LoadScore(st, sco);
+    const bool locked = !lock.Error();
+    if (locked && !Unreadable(sco)) LoadScore(st, sco);
     const int16_t row = EnterScore(st, score, clear);
     if (row == kNoEntry) return;
     st.GamerDim[row] = GamerName(name);
-    SaveScore(st, sco);
+    if (locked) SaveScore(st, sco);
 }
 
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {

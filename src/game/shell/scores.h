@@ -26,8 +26,9 @@ void SaveScore(const GameState& st, const std::filesystem::path& sco);
 // which other games may have changed since this one loaded it, and that
 // table is written back; no other writer comes between the read and the
 // write. st holds the table as this game held it before the entry; it is
-// taken instead of the file's when the file cannot be read (and the write
-// then fails). Afterwards st holds the table with the entry, as written, or
+// taken instead of the file's when the file cannot be read (the write then
+// fails) or the folder's lock cannot be had (nothing is written then).
+// Afterwards st holds the table with the entry, as written, or
 // without it when the score no longer earns a row; a failed write leaves the
 // file as it was.
 void SaveNewScore(GameState& st, const std::filesystem::path& sco, int32_t score, int32_t clear,

@@ -26,7 +26,7 @@ constexpr const char* kProgramFiles[] = {"Qarn",      "QarnEdit",   "CELL.DAT", 
 }  // namespace
 
 fs::path ProgramFolderCopy(const TempFolder& dir, const std::string& name) {
-    const fs::path folder = dir.Path() / name;
+    const fs::path folder = dir.path / name;
     fs::create_directory(folder);
     for (const char* file : kProgramFiles) {
         std::error_code ec;

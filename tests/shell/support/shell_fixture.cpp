@@ -1,42 +1,13 @@
-// shell_fixture.cpp: temporary program folders and the fake-host game.
+// shell_fixture.cpp: program folders with the built data, and the fake-host game.
 #include "shell_fixture.h"
 
 #include <QApplication>
-#include <atomic>
-#include <fstream>
-#include <sstream>
-
-#include <unistd.h>
 
 namespace qarn::test {
 
-TempFolder::TempFolder() {
-    static std::atomic<int> serial{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("qarn-shell-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void TempFolder::Write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-}
-
-std::string TempFolder::Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void TempFolder::CopyProgramData(std::initializer_list<const char*> names) const {
+void CopyProgramData(const TempFolder& dir, std::initializer_list<const char*> names) {
     for (const char* name : names)
-        std::filesystem::copy_file(std::filesystem::path(QARN_PROGRAM_DIR) / name, path_ / name);
+        std::filesystem::copy_file(std::filesystem::path(QARN_PROGRAM_DIR) / name, dir / name);
 }
 
 namespace {
@@ -83,11 +54,11 @@ std::vector<std::string> CrLfLines(const std::string& text) {
     return lines;
 }
 
-ShellGame::ShellGame() : files(host, dir.Path(), "Qarn"), g(host, shell, cfg, cat, files, fig) {
+ShellGame::ShellGame() : files(host, dir.path, "Qarn"), g(host, shell, cfg, cat, files, fig) {
     shell.game = &g;
 }
 
-void ShellGame::InitState() { InitProgramState(g, sf, dir.Path(), "Qarn", 0); }
+void ShellGame::InitState() { InitProgramState(g, sf, dir.path, "Qarn", 0); }
 
 Options OptionsLoadedFrom(const std::filesystem::path& ini, const std::string& cfg) {
     ShellGame fresh;

@@ -15,27 +15,12 @@
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
 #include "shared/qt_app.h"
+#include "shared/temp_folder.h"
 
 namespace qarn::test {
 
-// A new empty folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    void Write(const std::string& name, const std::string& text) const;
-    std::string Read(const std::string& name) const;
-    // Copies files of the program folder that the build made.
-    void CopyProgramData(std::initializer_list<const char*> names) const;
-
-private:
-    std::filesystem::path path_;
-};
+// Copies files of the program folder that the build made into dir.
+void CopyProgramData(const TempFolder& dir, std::initializer_list<const char*> names);
 
 // A good "QARN.CFG" with check values computed: one level, two stages (base
 // intervals 150 and 90), the four skills, the demo from game 7, and the
