@@ -16,8 +16,8 @@
 
 #include "editor/support/editor_fixture.h"
 #include "fakes/fake_lock_calls.h"
-#include "platform/folder_lock.h"
 #include "platform/profile.h"
+#include "shared/stopped_lock_holder.h"
 
 namespace qarn::test {
 namespace {
@@ -283,19 +283,10 @@ TEST_F(OutsideChange, AWriterThatStoppedInTheFolderMakesASaveFailWithItsReason) 
     const std::string file = PutGames("g.QGM", {10});
     Start(file);
     Edit(11);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const FolderLock lock(dir.path);
-        ::raise(SIGSTOP);
-        _exit(0);
+    {
+        const StoppedLockHolder holder(dir.path);
+        ed->SaveFile();
     }
-    int status = -1;
-    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
-    ASSERT_TRUE(WIFSTOPPED(status));
-    ed->SaveFile();
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_THAT(host.messages[0].text, HasSubstr("このファイルに保存できません。ほかのプログラムがこのフォルダーに書き込み中です"));
     EXPECT_THAT(host.messages[0].text, HasSubstr("変更はまだ保存されていません。"));

@@ -18,8 +18,8 @@
 #include "game/engine/game.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
-#include "platform/folder_lock.h"
 #include "shared/other_user.h"
+#include "shared/stopped_lock_holder.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
@@ -268,22 +268,14 @@ TEST(ScoreTable, AnEntryWaitsForAStoppedWriterOnceAndKeepsTheFile) {
     const fs::path sco = dir / "Qarn.SCO";
     SaveScore(TableOf({{3000, 5, "Other"}}), sco);
     const std::string before = dir.ReadText("Qarn.SCO");
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const FolderLock lock(dir.path);
-        ::raise(SIGSTOP);
-        _exit(0);
-    }
-    int status = -1;
-    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
-    ASSERT_TRUE(WIFSTOPPED(status));
+    std::chrono::steady_clock::duration waited{};
     GameState st = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
-    const auto start = std::chrono::steady_clock::now();
-    SaveNewScore(st, sco, 450, 3, "Me");
-    const auto waited = std::chrono::steady_clock::now() - start;
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    {
+        const StoppedLockHolder holder(dir.path);
+        const auto start = std::chrono::steady_clock::now();
+        SaveNewScore(st, sco, 450, 3, "Me");
+        waited = std::chrono::steady_clock::now() - start;
+    }
     EXPECT_LT(waited, kLockWaitLimit * 3 / 2);
     EXPECT_TRUE(SameTable(st, TableOf({{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}})));
     EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);

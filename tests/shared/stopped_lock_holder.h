@@ -1,0 +1,42 @@
+// stopped_lock_holder.h: another program that stopped while it holds a
+// folder's write lock, as a writer stopped with Ctrl+Z or hung on a slow disk.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/folder_lock.h"
+
+namespace qarn::test {
+
+// A child process that takes the lock of folder and stops; killed when this
+// goes.
+class StoppedLockHolder {
+public:
+    explicit StoppedLockHolder(const std::filesystem::path& folder) : pid_(fork()) {
+        if (pid_ == 0) {
+            const FolderLock lock(folder);
+            if (!lock.Error()) ::raise(SIGSTOP);
+            _exit(lock.Error() ? 1 : 0);
+        }
+        int status = -1;
+        EXPECT_EQ(::waitpid(pid_, &status, WUNTRACED), pid_);
+        EXPECT_TRUE(WIFSTOPPED(status)) << "the holder stopped with the lock held";
+    }
+    ~StoppedLockHolder() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    StoppedLockHolder(const StoppedLockHolder&) = delete;
+    StoppedLockHolder& operator=(const StoppedLockHolder&) = delete;
+
+private:
+    pid_t pid_;
+};
+
+}  // namespace qarn::test
