@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
-    const bool accepted = CheckOpenFile(file, Folder()).file == GameFileProblem::None;
+    const bool accepted = CheckOpenFile(file, Folder()).file.problem == GameFileProblem::None;
 
     test::FakeHost host;
     test::FakeEditorUi ui;
