@@ -144,6 +144,11 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
     return static_cast<int32_t>(n);
 }
 
+bool ProfileUnreadable(const fs::path& file) {
+    std::shared_ptr<const ProfileText> p;
+    return LoadProfile(file, Check::Stamp, p) == LoadResult::Unreadable;
+}
+
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const fs::path& file) {
     const ProfileEntry entry{key, value};
@@ -153,10 +158,6 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
                              const fs::path& file) {
     section = Trim(section);
-    // An entry that cannot be written keeps the key's old value; the others
-    // are written all the same.
-    bool allWritable = true;
-    for (const ProfileEntry& e : entries) allWritable = Writable(section, Trim(e.key), e.value) && allWritable;
     // No other writer may write between this read and the write below, or
     // the replacement would drop its change; a file whose folder cannot be
     // locked is not written either.
@@ -167,11 +168,18 @@ bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEn
     std::shared_ptr<const ProfileText> p = std::make_shared<const ProfileText>();
     if (LoadProfile(file, Check::Bytes, p) == LoadResult::Unreadable) return false;
     // Each key changes the text the next one sees, so a key given twice ends
-    // with its last value, as it would after separate writes.
+    // with its last value, as it would after separate writes. An entry that
+    // cannot be written keeps the key's old value; the others are written
+    // all the same.
+    bool allWritable = true;
     bool changed = false;
     for (const ProfileEntry& e : entries) {
         const std::string_view key = Trim(e.key);
-        if (!Writable(section, key, e.value) || Unchanged(*p, section, key, e.value)) continue;
+        if (!Writable(section, key, e.value)) {
+            allWritable = false;
+            continue;
+        }
+        if (Unchanged(*p, section, key, e.value)) continue;
         auto next = std::make_shared<ProfileText>();
         Parse(Rebuild(*p, section, key, e.value), *next);
         p = std::move(next);

@@ -41,6 +41,11 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
 
+// True when the file is there but cannot be read (a folder, a file without
+// read permission): reads then give every default, as for a missing file,
+// yet it holds something that a write must not take for nothing.
+bool ProfileUnreadable(const std::filesystem::path& file);
+
 // A key and the value to write to it.
 struct ProfileEntry {
     std::string_view key;

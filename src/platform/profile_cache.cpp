@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/absent_path.h"
+#include "platform/system_error.h"
+
 namespace qarn::profile {
 
 namespace {
@@ -92,7 +95,7 @@ int64_t Now() {
 LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const ProfileText>& out) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? LoadResult::Missing : LoadResult::Unreadable;
+        return SaysAbsent(LastError()) ? LoadResult::Missing : LoadResult::Unreadable;
     if (!S_ISREG(st.st_mode)) return LoadResult::Unreadable;
     Cache& cache = TheCache();
     std::shared_ptr<const ProfileText> kept;
@@ -110,7 +113,7 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
     // The status is taken before the bytes are read, so a change while they
     // are read shows as a changed status next time.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? LoadResult::Missing : LoadResult::Unreadable;
+    if (fd < 0) return SaysAbsent(LastError()) ? LoadResult::Missing : LoadResult::Unreadable;
     std::string raw;
     const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, raw);
     ::close(fd);

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
@@ -50,11 +49,6 @@ int EndOf(pid_t child, std::chrono::seconds limit) {
         return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A writer stopped (Ctrl+Z) while it holds its folder's lock, or a thread of
@@ -169,7 +163,7 @@ TEST(FolderLock, AChildForkedUnderTheLockWaitsForItsParent) {
             lock.reset();
         }
         EXPECT_EQ(EndOf(child, 20s), 0) << "the child wrote once its parent let go";
-        EXPECT_EQ(Bytes(target), "child");
+        EXPECT_EQ(dir.ReadText("GAME.DAT"), "child");
     }
 }
 

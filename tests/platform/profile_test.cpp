@@ -18,6 +18,7 @@
 
 #include "fakes/fake_lock_calls.h"
 #include "platform/folder_lock.h"
+#include "shared/other_user.h"
 
 namespace qarn {
 namespace {
@@ -431,8 +432,6 @@ struct WritersCase {
     LockCall call;  // nullptr: the system's
 };
 
-constexpr uid_t kNobody = 65534;
-
 void ProfileTest::WriteAtOnce(const WritersCase& c) {
     SCOPED_TRACE(c.name);
     const test::LockCallInPlace lockCall(c.call);
@@ -452,7 +451,7 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
         } else if (c.as == As::RootAndOwner) {
             Put("[Keys]\r\n");
             fs::permissions(file_, kOwnerOnly);
-            ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(::chown(file_.c_str(), test::kNobody, test::kNobody), 0);
         } else if (c.as == As::UnlistedFolder) {
             fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
                                       fs::perms::others_write | fs::perms::others_exec);
@@ -481,7 +480,9 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
                 ASSERT_GE(child, 0);
                 if (child == 0) {
                     const bool otherUser = c.as != As::RootAndOwner || w % 2 == 1;
-                    if (switchesUser && otherUser && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
+                    if (switchesUser && otherUser &&
+                        (::setgid(test::kNobody) != 0 || ::setuid(test::kNobody) != 0))
+                        _exit(2);
                     _exit(writeKeys(w) ? 0 : 1);
                 }
                 children.push_back(child);
@@ -509,8 +510,8 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
         if (c.as == As::RootAndOwner) {
             struct stat st {};
             ASSERT_EQ(::stat(file_.c_str(), &st), 0);
-            EXPECT_EQ(st.st_uid, kNobody) << "the file is still its owner's";
-            EXPECT_EQ(st.st_gid, kNobody);
+            EXPECT_EQ(st.st_uid, test::kNobody) << "the file is still its owner's";
+            EXPECT_EQ(st.st_gid, test::kNobody);
         }
     }
 }

@@ -2,14 +2,11 @@
 #include "game/shell/scores.h"
 
 #include <cstdio>
-#include <fstream>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
-#include "platform/absent_path.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
 #include "platform/replace_file.h"
@@ -33,17 +30,6 @@ std::string ReadText(const std::string& key, const char* def, const std::filesys
 
 int32_t ReadNumber(const std::string& key, const std::filesystem::path& sco) {
     return RoundI4(LeadingNumber(ReadText(key, "0", sco)));
-}
-
-// A missing file reads as the empty table, which is what it holds; anything
-// else that cannot be read (a folder, a file without read permission) reads
-// as the empty table too, and must not be taken for it.
-bool Unreadable(const std::filesystem::path& sco) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(sco, ec);
-    if (ec) return !SaysAbsent(ec);
-    if (!std::filesystem::is_regular_file(status)) return true;
-    return !std::ifstream(sco, std::ios::binary).is_open();
 }
 
 void SwapRows(GameState& st, int i, int j) {
@@ -94,7 +80,9 @@ void SaveNewScore(GameState& st, const std::filesystem::path& sco, int32_t score
     // read nor written, and the entry goes into the table this game holds.
     const ReplaceLock lock(sco);
     const bool locked = !lock.Error();
-    if (locked && !Unreadable(sco)) LoadScore(st, sco);
+    // A file that cannot be read reads as the empty table, which must not be
+    // taken for what it holds; the table this game holds stands in for it.
+    if (locked && !ProfileUnreadable(sco)) LoadScore(st, sco);
     const int16_t row = EnterScore(st, score, clear);
     if (row == kNoEntry) return;
     st.GamerDim[row] = GamerName(name);
