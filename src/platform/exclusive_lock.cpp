@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/folder_owner.h"
 #include "platform/system_error.h"
 
 namespace qarn {
@@ -29,6 +30,24 @@ bool StillNamed(int fd, const std::filesystem::path& file) {
            held.st_ino == named.st_ino;
 }
 
+// The lock file, open for reading and writing; made when missing, and then
+// its folder owner's, so that root's editor never shuts the user out of it.
+// A holder that lets go removes it between the two opens: then it is made
+// afresh.
+int OpenLockFile(const std::filesystem::path& file) {
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+    for (;;) {
+        const int made = ::open(file.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        if (made >= 0) {
+            GiveToFolderOwner(made, file);
+            return made;
+        }
+        if (errno != EEXIST) return -1;
+        const int found = ::open(file.c_str(), kFlags);
+        if (found >= 0 || errno != ENOENT) return found;
+    }
+}
+
 std::error_code Flock(int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
     return errno == EWOULDBLOCK ? kLockHeldElsewhere : LastError();
@@ -39,7 +58,7 @@ std::error_code Flock(int fd) {
 std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
     Unlock();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int fd = OpenLockFile(file);
         if (fd < 0) return LastError();
         if (const std::error_code error = Flock(fd)) {
             ::close(fd);

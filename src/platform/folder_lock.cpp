@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/folder_owner.h"
 #include "platform/lock_call.h"
 #include "platform/system_error.h"
 
@@ -109,6 +110,7 @@ int OpenLockFile(const fs::path& folder) {
     constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
     const int made = ::open(file.c_str(), kFlags | O_CREAT | O_EXCL, kLockFileMode);
     if (made >= 0) {
+        GiveToFolderOwner(made, file);
         ::fchmod(made, kLockFileMode);  // the umask took bits away
         return made;
     }
@@ -145,7 +147,20 @@ std::error_code LockFolder(const fs::path& folder, Clock::time_point deadline, i
     return NoLocksHere(error) ? std::error_code() : error;
 }
 
+thread_local ActionWait* theAction = nullptr;
+
 }  // namespace
+
+ActionWait::ActionWait()
+    : outer_(theAction), deadline_(outer_ != nullptr ? outer_->deadline_ : Clock::now() + kLockWaitLimit) {
+    theAction = this;
+}
+
+ActionWait::~ActionWait() { theAction = outer_; }
+
+Clock::time_point ActionWait::Deadline() {
+    return theAction != nullptr ? theAction->deadline_ : Clock::now() + kLockWaitLimit;
+}
 
 std::error_code FolderBusyError() {
     static const FolderBusyCategory category;
@@ -153,7 +168,7 @@ std::error_code FolderBusyError() {
 }
 
 FolderLock::FolderLock(const fs::path& named) : process_(::getpid()) {
-    const auto deadline = Clock::now() + kLockWaitLimit;
+    const auto deadline = ActionWait::Deadline();
     const fs::path folder = named.empty() ? fs::path(".") : named;
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0) {
@@ -180,6 +195,7 @@ FolderLock::FolderLock(const fs::path& named) : process_(::getpid()) {
     }
     if (const auto it = h.held.find(key); it != h.held.end()) {
         ++it->second.depth;
+        acrossProcesses_ = it->second.fd != kNoLock;
         return;
     }
     h.held.emplace(key, Holding{kNoLock, self, 1});
@@ -189,6 +205,7 @@ FolderLock::FolderLock(const fs::path& named) : process_(::getpid()) {
     guard.lock();
     if (!error_) {
         h.held.at(key).fd = fd;
+        acrossProcesses_ = fd != kNoLock;
         return;
     }
     h.held.erase(key);

@@ -39,10 +39,33 @@ inline constexpr std::chrono::seconds kLockWaitLimit{10};
 // What Error() says when another writer held the lock beyond kLockWaitLimit.
 std::error_code FolderBusyError();
 
+// One user action (an option chosen, a new game file) may write several
+// files of one folder. While one of these lives, every FolderLock that this
+// thread takes shares one deadline, kLockWaitLimit after the action began:
+// the action as a whole waits for other programs no longer than that, and
+// once a wait has run out, each later lock is tried once and given up at
+// once while another program holds it. An inner one keeps the outer's
+// deadline.
+class ActionWait {
+public:
+    ActionWait();
+    ~ActionWait();
+    ActionWait(const ActionWait&) = delete;
+    ActionWait& operator=(const ActionWait&) = delete;
+
+    // The deadline of the action under way in this thread; a lock taken
+    // outside every action gets one of its own, kLockWaitLimit from now.
+    static std::chrono::steady_clock::time_point Deadline();
+
+private:
+    ActionWait* outer_;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
 class FolderLock {
 public:
     // Waits until this thread holds the lock of folder (an empty path: the
-    // current folder), at most kLockWaitLimit. A thread that holds it
+    // current folder), at most until ActionWait::Deadline(). A thread that holds it
     // already takes it again, so a writer may call another that locks the
     // same folder.
     explicit FolderLock(const std::filesystem::path& folder);
@@ -55,8 +78,13 @@ public:
     // is held then, and the caller must not write.
     const std::error_code& Error() const { return error_; }
 
+    // True when the lock keeps every other process out; false on a file
+    // system without locks, where it keeps out only this process's threads.
+    bool AcrossProcesses() const { return acrossProcesses_; }
+
 private:
     std::error_code error_;
+    bool acrossProcesses_ = false;
     pid_t process_;
     dev_t device_ = 0;
     ino_t inode_ = 0;

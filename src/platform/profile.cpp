@@ -18,17 +18,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace profile;
 
-// The value of a key as a read sees it, or nothing when key, section or file
-// is absent.
-std::optional<std::string> Lookup(std::string_view section, std::string_view key,
-                                  const fs::path& file) {
-    std::shared_ptr<const ProfileText> p;
-    if (LoadProfile(file, Check::Stamp, p) != LoadResult::Ok) return std::nullopt;
-    std::optional<Span> span = FindSection(p->lines, Trim(section));
+// The value of a key in a file's text, or nothing when key or section is
+// absent.
+std::optional<std::string_view> Lookup(const ProfileText& p, std::string_view section,
+                                       std::string_view key) {
+    std::optional<Span> span = FindSection(p.lines, Trim(section));
     if (!span) return std::nullopt;
-    size_t at = FindKey(p->lines, *span, Trim(key));
+    size_t at = FindKey(p.lines, *span, Trim(key));
     if (at == kNone) return std::nullopt;
-    return std::string(p->lines[at].value);
+    return p.lines[at].value;
 }
 
 size_t CopyCut(std::string_view text, std::string& out, size_t bufSize) {
@@ -116,16 +114,23 @@ bool Unchanged(const ProfileText& p, std::string_view section, std::string_view 
 
 }  // namespace
 
-size_t GetPrivateProfileString(std::string_view section, std::string_view key,
-                               std::string_view def, std::string& out, size_t bufSize,
-                               const fs::path& file) {
-    std::optional<std::string> value = Lookup(section, key, file);
-    return CopyCut(value ? std::string_view(*value) : TrimRight(def), out, bufSize);
+ProfileSnapshot::ProfileSnapshot(const fs::path& file) {
+    std::shared_ptr<const ProfileText> p;
+    const LoadResult loaded = LoadProfile(file, Check::Stamp, p);
+    if (loaded == LoadResult::Ok) text_ = std::move(p);
+    unreadable_ = loaded == LoadResult::Unreadable;
 }
 
-int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
-                             const fs::path& file) {
-    std::optional<std::string> value = Lookup(section, key, file);
+ProfileSnapshot::~ProfileSnapshot() = default;
+
+size_t ProfileSnapshot::GetString(std::string_view section, std::string_view key, std::string_view def,
+                                  std::string& out, size_t bufSize) const {
+    const std::optional<std::string_view> value = text_ ? Lookup(*text_, section, key) : std::nullopt;
+    return CopyCut(value ? *value : TrimRight(def), out, bufSize);
+}
+
+int32_t ProfileSnapshot::GetInt(std::string_view section, std::string_view key, int32_t def) const {
+    const std::optional<std::string_view> value = text_ ? Lookup(*text_, section, key) : std::nullopt;
     if (!value || value->empty()) return def;
     // Blanks inside quotes are skipped as well: " 5 " reads as 5.
     std::string_view v = Trim(*value);
@@ -144,6 +149,17 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
     return static_cast<int32_t>(n);
 }
 
+size_t GetPrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view def, std::string& out, size_t bufSize,
+                               const fs::path& file) {
+    return ProfileSnapshot(file).GetString(section, key, def, out, bufSize);
+}
+
+int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
+                             const fs::path& file) {
+    return ProfileSnapshot(file).GetInt(section, key, def);
+}
+
 bool ProfileUnreadable(const fs::path& file) {
     std::shared_ptr<const ProfileText> p;
     return LoadProfile(file, Check::Stamp, p) == LoadResult::Unreadable;
@@ -156,17 +172,22 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
 }
 
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
-                             const fs::path& file) {
+                             const fs::path& file, std::error_code* why) {
+    auto fail = [why](std::error_code reason) {
+        if (why != nullptr) *why = reason;
+        return false;
+    };
     section = Trim(section);
     // No other writer may write between this read and the write below, or
     // the replacement would drop its change; a file whose folder cannot be
     // locked is not written either.
     const ReplaceLock lock(file);
-    if (lock.Error()) return false;
+    if (lock.Error()) return fail(lock.Error());
     // A missing file is written as an empty one would be; one that cannot be
     // read is not written, as that would lose what it holds.
     std::shared_ptr<const ProfileText> p = std::make_shared<const ProfileText>();
-    if (LoadProfile(file, Check::Bytes, p) == LoadResult::Unreadable) return false;
+    std::error_code unreadable;
+    if (LoadProfile(file, Check::Bytes, p, &unreadable) == LoadResult::Unreadable) return fail(unreadable);
     // Each key changes the text the next one sees, so a key given twice ends
     // with its last value, as it would after separate writes. An entry that
     // cannot be written keeps the key's old value; the others are written
@@ -185,10 +206,13 @@ bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEn
         p = std::move(next);
         changed = true;
     }
-    if (!changed) return allWritable;
-    const bool written = ReplaceFile(file, (p->bom ? std::string(kUtf8Bom) : std::string()) + p->bytes);
+    const std::error_code refused = std::make_error_code(std::errc::invalid_argument);
+    if (!changed) return allWritable || fail(refused);
+    std::error_code notWritten;
+    const bool written = ReplaceFile(file, (p->bom ? std::string(kUtf8Bom) : std::string()) + p->bytes, &notWritten);
     ForgetProfile(file);
-    return written && allWritable;
+    if (!written) return fail(notWritten ? notWritten : std::make_error_code(std::errc::io_error));
+    return allWritable || fail(refused);
 }
 
 }  // namespace qarn

@@ -9,11 +9,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace qarn {
+
+namespace profile {
+struct ProfileText;
+}
 
 // A buffer size that cuts no value.
 constexpr size_t kWholeValue = SIZE_MAX;
@@ -30,6 +36,31 @@ size_t GetPrivateProfileString(std::string_view section, std::string_view key,
 // empty value gives def.
 int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int32_t def,
                              const std::filesystem::path& file);
+
+// One reading of a profile file: every value read through it comes from the
+// same save of the file, whatever other programs write meanwhile, and the
+// reading never waits for them: each save renames a whole file into place,
+// so the one read of it sees one save. A missing file, or one that cannot be
+// read, gives every default.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const std::filesystem::path& file);
+    ~ProfileSnapshot();
+    ProfileSnapshot(const ProfileSnapshot&) = delete;
+    ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
+
+    // As GetPrivateProfileString and GetPrivateProfileInt, from this reading.
+    size_t GetString(std::string_view section, std::string_view key, std::string_view def,
+                     std::string& out, size_t bufSize) const;
+    int32_t GetInt(std::string_view section, std::string_view key, int32_t def) const;
+
+    // True when the file is there but could not be read (see ProfileUnreadable).
+    bool Unreadable() const { return unreadable_; }
+
+private:
+    std::shared_ptr<const profile::ProfileText> text_;  // null when missing or unreadable
+    bool unreadable_ = false;
+};
 
 // Writes key=value into the section, replacing the key's line in place or
 // adding it at the end of its section, creating section and file when absent.
@@ -57,8 +88,10 @@ struct ProfileEntry {
 // either none of the new values or all of them, even when the program is
 // killed in between. An entry that cannot be written keeps its key's old
 // value while the others are written; false then, as when the file could
-// not be written at all.
+// not be written at all. why, when given, then says why: the system's
+// reason, FolderBusyError, or invalid_argument for an entry that cannot be
+// written.
 bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEntry> entries,
-                             const std::filesystem::path& file);
+                             const std::filesystem::path& file, std::error_code* why = nullptr);
 
 }  // namespace qarn

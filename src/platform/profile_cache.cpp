@@ -92,11 +92,17 @@ int64_t Now() {
 
 }  // namespace
 
-LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const ProfileText>& out) {
+LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const ProfileText>& out,
+                       std::error_code* why) {
+    auto unreadable = [why](std::error_code reason) {
+        if (why != nullptr) *why = reason;
+        return LoadResult::Unreadable;
+    };
+    auto failed = [&] { return SaysAbsent(LastError()) ? LoadResult::Missing : unreadable(LastError()); };
+    const std::error_code notAFile = std::make_error_code(std::errc::is_a_directory);
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        return SaysAbsent(LastError()) ? LoadResult::Missing : LoadResult::Unreadable;
-    if (!S_ISREG(st.st_mode)) return LoadResult::Unreadable;
+    if (::stat(file.c_str(), &st) != 0) return failed();
+    if (!S_ISREG(st.st_mode)) return unreadable(notAFile);
     Cache& cache = TheCache();
     std::shared_ptr<const ProfileText> kept;
     {
@@ -113,11 +119,15 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
     // The status is taken before the bytes are read, so a change while they
     // are read shows as a changed status next time.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return SaysAbsent(LastError()) ? LoadResult::Missing : LoadResult::Unreadable;
+    if (fd < 0) return failed();
     std::string raw;
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, raw);
+    std::error_code readError;
+    if (::fstat(fd, &st) != 0 || !ReadAll(fd, raw))
+        readError = LastError();
+    else if (!S_ISREG(st.st_mode))
+        readError = notAFile;
     ::close(fd);
-    if (!read) return LoadResult::Unreadable;
+    if (readError) return unreadable(readError);
     if (kept && SameBytes(*kept, raw)) {
         out = kept;
     } else {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/profile_text.h"
 
@@ -21,9 +22,10 @@ enum class LoadResult { Ok, Missing, Unreadable };
 enum class Check { Stamp, Bytes };
 
 // The file taken apart into out; Missing when there is no such file,
-// Unreadable when it is not a file or cannot be read.
+// Unreadable when it is not a file or cannot be read (why, when given, then
+// says why).
 LoadResult LoadProfile(const std::filesystem::path& file, Check check,
-                       std::shared_ptr<const ProfileText>& out);
+                       std::shared_ptr<const ProfileText>& out, std::error_code* why = nullptr);
 
 // Drops what is kept of file, after this process wrote it.
 void ForgetProfile(const std::filesystem::path& file);

@@ -3,14 +3,18 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <limits>
 #include <string>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/beside_name.h"
+#include "platform/folder_owner.h"
 #include "platform/open_file.h"
 #include "platform/system_error.h"
 
@@ -26,10 +30,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTempTag = ".~qarn-tmp-";
 constexpr size_t kTempRoom = kTempTag.size() + 10 + 1 + 10;
 
-bool FlushToDisk(std::FILE* f) {
-    if (std::fflush(f) != 0) return false;
-    return fsync(fileno(f)) == 0;
-}
 
 // After the rename the folder's entry is what names the new file; until the
 // folder reaches the disk a power loss may bring the old name back. A failure
@@ -55,16 +55,38 @@ bool IsNewFileName(std::string_view name) {
     return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) && AllDigits(rest.substr(dash + 1));
 }
 
+// The process id in a new file's name; 0 when it does not fit a pid_t.
+pid_t WriterOf(std::string_view name) {
+    std::string_view rest = name.substr(name.rfind(kTempTag) + kTempTag.size());
+    rest = rest.substr(0, rest.find('-'));
+    pid_t pid = 0;
+    for (const char digit : rest) {
+        if (pid > (std::numeric_limits<pid_t>::max() - 9) / 10) return 0;
+        pid = pid * 10 + (digit - '0');
+    }
+    return pid;
+}
+
+// True when no process of this pid namespace has the id that made the file.
+bool WriterGone(std::string_view name) {
+    const pid_t pid = WriterOf(name);
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 // Removes the new files that writers killed in the middle left in folder.
-// Called with the folder's lock held: every writer holds it from making its
-// new file to the rename, so no new file found now has a writer any more,
-// whichever process (here or in another pid namespace) made it.
-void RemoveLeftovers(const fs::path& folder) {
+// Called with the folder's lock held. Where that lock keeps every other
+// process out (acrossProcesses), every writer holds it from making its new
+// file to the rename, so no new file found now has a writer any more,
+// whichever process (here or in another pid namespace) made it. Where the
+// file system has no locks, other processes may be writing right now: only
+// the files whose process has ended go then.
+void RemoveLeftovers(const fs::path& folder, bool acrossProcesses) {
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
+        const std::string name = it->path().filename().native();
         std::error_code typeEc;
-        if (IsNewFileName(it->path().filename().native()) && it->is_regular_file(typeEc)) {
+        if (IsNewFileName(name) && it->is_regular_file(typeEc) && (acrossProcesses || WriterGone(name))) {
             std::error_code removeEc;
             fs::remove(it->path(), removeEc);
         }
@@ -110,16 +132,22 @@ fs::path ReplacedFile(const fs::path& target, std::error_code& ec) {
 
 // The new file gets the old one's owner and group where this writer may give
 // them (root may; an owner may give a group of its own), so a file that root
-// wrote once stays its owner's to write; then the old one's permissions.
-// Where it may give neither, the new file is the writer's, as any new file.
+// wrote once stays its owner's to write; a file that is new gets its
+// folder's owner in the same way. Then the old one's permissions: after the
+// owner, whose change clears the set-id bits, and after the last data
+// written, as a write by anyone but root clears them too. Where this writer
+// may give neither, the new file is the writer's, as any new file.
 void KeepOwnerAndMode(int fd, const fs::path& target) {
     constexpr uid_t kSameOwner = static_cast<uid_t>(-1);
     constexpr mode_t kPermissionBits = 07777;
     struct stat old {};
-    if (::stat(target.c_str(), &old) != 0) return;
+    if (::stat(target.c_str(), &old) != 0) {
+        GiveToFolderOwner(fd, target);
+        return;
+    }
     [[maybe_unused]] const bool given =
         ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, kSameOwner, old.st_gid) == 0;
-    ::fchmod(fd, old.st_mode & kPermissionBits);  // after the owner, whose change clears set-id bits
+    ::fchmod(fd, old.st_mode & kPermissionBits);
 }
 
 }  // namespace
@@ -150,14 +178,14 @@ bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code
     if (IsReadOnly(target)) return fail(std::make_error_code(std::errc::permission_denied));
     const FolderLock lock(target.parent_path());
     if (lock.Error()) return fail(lock.Error());
-    RemoveLeftovers(target.parent_path());
+    RemoveLeftovers(target.parent_path(), lock.AcrossProcesses());
     fs::path temp;
     std::FILE* f = OpenBeside(target, temp);
     if (f == nullptr) return fail(LastError());
     errno = 0;
-    bool ok = write(f);
+    bool ok = write(f) && std::fflush(f) == 0;
     if (ok) KeepOwnerAndMode(fileno(f), target);
-    ok = ok && FlushToDisk(f);
+    ok = ok && ::fsync(fileno(f)) == 0;
     std::error_code reason = ok ? std::error_code() : LastError();
     if (std::fclose(f) != 0 && ok) {
         ok = false;

@@ -36,7 +36,8 @@ public:
 
 // Replaces target with what write puts into a new file beside it (a symbolic
 // link is followed to the file it names). The new file keeps the old one's
-// owner (where this writer may give it) and permissions. False, with target
+// owner (where this writer may give it) and permissions; a target that is
+// new gets its folder's owner (see folder_owner.h). False, with target
 // untouched and nothing left behind, when target is read-only, its folder is
 // missing or not writable, write fails, or another writer in the folder held
 // its lock too long; why, when given, then says what the system reported (a

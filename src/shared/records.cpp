@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/folder_owner.h"
 #include "platform/numbers.h"
 #include "platform/progdir.h"
 #include "platform/sjis.h"
@@ -185,8 +186,7 @@ int16_t RecordFiles::Open(File& f, const std::filesystem::path& file, int16_t fl
         f.fp = std::fopen(file.string().c_str(), "rb");
     } else {
         f.fp = std::fopen(file.string().c_str(), "r+b");
-        if (f.fp == nullptr && !std::filesystem::exists(file, ec))
-            f.fp = std::fopen(file.string().c_str(), "w+b");
+        if (f.fp == nullptr && !std::filesystem::exists(file, ec)) f.fp = MakeFile(file, "w+b");
     }
     if (f.fp == nullptr) Fail(f, kOpenWord);
     if (std::fseek(f.fp, 0, SEEK_END) != 0) Fail(f, kOpenWord);

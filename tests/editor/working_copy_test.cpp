@@ -8,8 +8,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "editor/model/test_run.h"
 #include "editor/model/work_names.h"
 #include "editor/support/editor_fixture.h"
+#include "platform/exclusive_lock.h"
+#include "platform/replace_file.h"
 #include "shared/game_file_rule.h"
 #include "shared/other_user.h"
 
@@ -561,6 +564,37 @@ TEST_F(WorkingCopy, AnEditorBeyondTheLastWorkingCopyIsToldAndEnds) {
     EXPECT_THROW(e.InitEditor(), ProcessExited);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_THAT(host.messages[0].text, HasSubstr("QarnEdit がすでに 10 個動いています"));
+}
+
+// The editor run as root in a user's folder (with sudo) makes its working
+// copy, its lock, the test file and saved game files the user's, so the
+// user's own editor and game go on writing them.
+TEST_F(WorkingCopy, WhatTheEditorMakesAsRootInAUsersFolderIsTheUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+    ASSERT_EQ(::chown(dir.path.c_str(), kNobody, kNobody), 0);
+    Start();
+    Edit(5);
+    const fs::path saved = dir / "new.QGM";
+    ui.chosen = {saved.string()};
+    ed->SaveFileAs();
+    ed->TestRun();
+    ExclusiveLock lock;
+    ASSERT_FALSE(lock.TryLock(dir / "editor.lock"));
+    const fs::path test = dir / "$$TEMP$$.QG$";
+    for (const fs::path& file : {WorkFile(), saved, test, dir / "editor.lock"})
+        EXPECT_EQ(OwnerOf(file), kNobody) << file;
+    EXPECT_TRUE(TakeMessages().empty());
+
+    const auto written = AsOtherUser([&] {
+        std::string result;
+        result += WriteTestGame(test, MarkedGame(1, 7)) ? "test " : "no-test ";
+        result += CopyFileOver(WorkFile(), saved) ? "saved " : "no-saved ";
+        std::FILE* work = std::fopen(WorkFile().c_str(), "r+b");
+        result += work != nullptr ? "work" : "no-work";
+        if (work != nullptr) std::fclose(work);
+        return result;
+    });
+    EXPECT_EQ(written, "test saved work");
 }
 
 }  // namespace

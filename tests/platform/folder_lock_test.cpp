@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 
 #include "platform/profile.h"
 #include "platform/replace_file.h"
+#include "shared/pause_point.h"
 #include "shared/temp_folder.h"
 
 namespace qarn {
@@ -67,28 +69,24 @@ TEST(FolderLock, AHolderThatStopsKeepsOthersWaitingNoLongerThanTheBound) {
         {"a process stopped while it writes",
          [](const fs::path& folder) -> std::function<void()> {
              const fs::path ini = folder / "Qarn.INI";
+             auto halfWay = std::make_shared<test::PausePoint>();
              const pid_t writer = fork();
              if (writer == 0) {
                  bool ok = true;
-                 for (int i = 0; i < kKeys; ++i)
+                 for (int i = 0; i < kKeys; ++i) {
+                     // Half way it stops while it holds the lock, as one
+                     // stopped with Ctrl+Z in the middle of a write.
+                     const std::optional<FolderLock> held =
+                         i == kKeys / 2 ? std::make_optional<FolderLock>(folder) : std::nullopt;
+                     if (held) halfWay->Reach();
                      ok = WritePrivateProfileString("Keys", "k" + std::to_string(i), std::to_string(i), ini) && ok;
+                 }
                  _exit(ok ? 0 : 1);
              }
-             // Stopped at some moment while it holds the lock.
-             for (int attempt = 0;; ++attempt) {
-                 std::this_thread::sleep_for(std::chrono::microseconds(attempt % 7 * 300));
-                 ::kill(writer, SIGSTOP);
-                 int status = 0;
-                 ::waitpid(writer, &status, WUNTRACED);
-                 if (HeldElsewhere(folder)) break;
-                 ::kill(writer, SIGCONT);
-                 if (!WIFSTOPPED(status) || attempt > 5000) {
-                     ADD_FAILURE() << "the writer was never stopped while it held the lock";
-                     break;
-                 }
-             }
+             EXPECT_TRUE(halfWay->Reached());
+             EXPECT_TRUE(HeldElsewhere(folder)) << "the writer stopped with the lock held";
              return [=] {
-                 ::kill(writer, SIGCONT);
+                 halfWay->LetGo();
                  EXPECT_EQ(EndOf(writer, 120s), 0) << "the stopped writer's writes succeed";
                  int missing = 0;
                  for (int i = 0; i < kKeys; ++i)
@@ -164,6 +162,48 @@ TEST(FolderLock, AChildForkedUnderTheLockWaitsForItsParent) {
         }
         EXPECT_EQ(EndOf(child, 20s), 0) << "the child wrote once its parent let go";
         EXPECT_EQ(dir.ReadText("GAME.DAT"), "child");
+    }
+}
+
+// A FolderLock that a child made with fork inherits is its parent's: the
+// child that lets its copy go gives up nothing, neither the parent's lock
+// nor one that the child took itself since.
+TEST(FolderLock, AnInheritedLockLetGoInAChildGivesUpNothing) {
+    for (const bool childLocksAgain : {false, true}) {
+        SCOPED_TRACE(childLocksAgain ? "the child holds the folder's lock itself" : "the parent holds it");
+        test::TempFolder dir;
+        auto inherited = std::make_unique<FolderLock>(dir.path);
+        ASSERT_FALSE(inherited->Error());
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            std::optional<FolderLock> own;
+            if (childLocksAgain) {
+                // Its parent lets go once the child has begun to wait.
+                own.emplace(dir.path);
+                if (own->Error()) _exit(3);
+            }
+            inherited.reset();  // its destructor runs in the child
+            const char held = HeldElsewhere(dir.path) ? 'h' : 'f';
+            _exit(::write(report[1], &held, 1) == 1 ? 0 : 2);
+        }
+        ::close(report[1]);
+        if (childLocksAgain) inherited.reset();
+        // A third process looks at the lock: the parent's, or the child's
+        // while the child still holds its own.
+        char held = 0;
+        EXPECT_EQ(::read(report[0], &held, 1), 1);
+        ::close(report[0]);
+        if (!childLocksAgain) {
+            EXPECT_TRUE(HeldElsewhere(dir.path)) << "the parent still holds its lock";
+        }
+        EXPECT_EQ(EndOf(child, 20s), 0);
+        if (childLocksAgain) {
+            EXPECT_EQ(held, 'h') << "the child still held its own lock";
+        }
     }
 }
 

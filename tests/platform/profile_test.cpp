@@ -430,6 +430,9 @@ struct WritersCase {
     int rounds;
     int paceUs;
     LockCall call;  // nullptr: the system's
+    // Processes that nothing can order (a file system without locks) may
+    // lose each other's keys; each write must still succeed.
+    bool mayLoseKeys = false;
 };
 
 void ProfileTest::WriteAtOnce(const WritersCase& c) {
@@ -500,7 +503,9 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
             for (int i = 0; i < c.keys; ++i)
                 missing += Read("Keys", "w" + std::to_string(w) + "-" + std::to_string(i), 200, "") !=
                            std::to_string(i);
-        EXPECT_EQ(missing, 0) << "of " << c.writers * c.keys << " keys, round " << round;
+        if (!c.mayLoseKeys) {
+            EXPECT_EQ(missing, 0) << "of " << c.writers * c.keys << " keys, round " << round;
+        }
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
         std::set<std::string> expected = {"Qarn.INI"};
@@ -534,6 +539,8 @@ TEST_F(ProfileTest, WritersOnOtherFileSystemsLoseNoKey) {
         {"four threads on a network folder", As::Thread, 4, 50, 1, 0, &test::NetworkLockCall},
         {"one process without locks", As::Process, 1, 100, 1, 0, &test::NoLockCall},
         {"four threads without locks", As::Thread, 4, 50, 1, 0, &test::NoLockCall},
+        // Nobody's clean-up takes another running writer's new file.
+        {"four processes without locks", As::Process, 4, 100, 1, 0, &test::NoLockCall, true},
     };
     for (const WritersCase& c : cases) WriteAtOnce(c);
 }
@@ -549,6 +556,26 @@ TEST_F(ProfileTest, WritersOfAnotherUserLoseNoKey) {
          &test::NetworkLockCall},
     };
     for (const WritersCase& c : cases) WriteAtOnce(c);
+}
+
+// The lock file of a folder that cannot be locked itself is made by whoever
+// writes there first, under that user's umask; every other user who may
+// write the folder must still be able to open it, or their writes fail.
+TEST_F(ProfileTest, ALockFileMadeUnderAStrictUmaskServesEveryUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
+    const test::LockCallInPlace lockCall(&test::NetworkLockCall);
+    fs::permissions(dir_, fs::perms::all);
+    const mode_t oldMask = ::umask(077);
+    const bool rootWrote = WritePrivateProfileString("Keys", "root", "1", file_);
+    ::umask(oldMask);
+    ASSERT_TRUE(rootWrote);
+    ASSERT_TRUE(fs::exists(dir_ / kFolderLockFileName));
+    fs::permissions(file_, fs::perms::all);
+    const auto written = test::AsOtherUser([&] {
+        return std::string(WritePrivateProfileString("Keys", "other", "2", file_) ? "written" : "refused");
+    });
+    EXPECT_EQ(written, "written");
+    EXPECT_EQ(Read("Keys", "other"), "2");
 }
 
 TEST_F(ProfileTest, ReadOnlyFolderRefusesWrite) {

@@ -13,10 +13,13 @@
 
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/profile.h"
+#include "shared/other_user.h"
+#include "shared/pause_point.h"
 #include "shared/temp_folder.h"
 
 namespace qarn {
@@ -101,22 +104,25 @@ TEST(ReplaceFile, NamesUpToTheFileSystemsLimitAreWritten) {
 TEST(ReplaceFile, AWriteRemovesEveryLeftoverInItsFolder) {
     test::TempFolder dir;
     const fs::path target = dir / "GAME.DAT";
+    test::PausePoint inTheWrite;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const std::string big(1 << 20, 'k');
-        for (;;) ReplaceFile(dir / "Qarn.SCO", big);
+        // It stops in the middle of its write, and is killed there.
+        ReplaceFile(dir / "Qarn.SCO", [&](std::FILE* f) {
+            std::fputs("half", f);
+            std::fflush(f);
+            inTheWrite.Reach();
+            return true;
+        });
+        _exit(0);
     }
-    // Kill it while it writes, that is, once its new file exists.
-    auto killedWritersFile = [&] {
-        for (const std::string& name : Names(dir.path))
-            if (name.starts_with("Qarn.SCO.~qarn-tmp-")) return true;
-        return false;
-    };
-    for (int wait = 0; wait < 2000 && !killedWritersFile(); ++wait) ::usleep(1000);
+    ASSERT_TRUE(inTheWrite.Reached());
     ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ASSERT_TRUE(killedWritersFile());
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::set<std::string> killed = Names(dir.path);
+    ASSERT_EQ(killed.size(), 1u);
+    ASSERT_TRUE(killed.begin()->starts_with("Qarn.SCO.~qarn-tmp-" + std::to_string(child) + "-"));
 
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(::getppid());
@@ -137,7 +143,6 @@ TEST(ReplaceFile, AWriteRemovesEveryLeftoverInItsFolder) {
     ASSERT_TRUE(ReplaceFile(target, "new"));
     std::set<std::string> expected = kept;
     expected.insert("GAME.DAT");
-    if (fs::exists(dir / "Qarn.SCO")) expected.insert("Qarn.SCO");  // a whole write before the kill
     EXPECT_EQ(Names(dir.path), expected) << "the killed writer's new file goes too";
     EXPECT_EQ(Bytes(target), "new");
 }
@@ -238,6 +243,51 @@ TEST(ReplaceFile, ASlowWriterKeepsItsNewFile) {
         EXPECT_EQ(Bytes(target), "second");
         EXPECT_EQ(Names(dir.path), std::set<std::string>{"Qarn.SCO"});
     }
+}
+
+// A rewrite by the file's owner (not root, whose writes keep them anyway)
+// keeps every permission bit, the set-user-id and set-group-id bits too,
+// which a write by anyone else clears once they are set.
+TEST(ReplaceFile, AnOwnersRewriteKeepsEveryPermissionBit) {
+    test::TempFolder dir;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.path.c_str(), test::kNobody, test::kNobody), 0);
+    }
+    for (const mode_t mode : {02775, 04755, 06750, 0640}) {
+        SCOPED_TRACE(mode);
+        const auto kept = test::AsOtherUser([&] {
+            const fs::path file = dir / "GAME.DAT";
+            fs::remove(file);
+            if (!ReplaceFile(file, "first") || ::chmod(file.c_str(), mode) != 0) return std::string("not set up");
+            if (!ReplaceFile(file, std::string(100000, 'x'))) return std::string("not written");
+            struct stat st {};
+            ::stat(file.c_str(), &st);
+            return std::to_string(st.st_mode & 07777);
+        });
+        EXPECT_EQ(kept, std::to_string(mode));
+    }
+}
+
+// Where root makes a file in another user's folder (the game started once
+// with sudo), the new file is the folder owner's, so the owner's own writes
+// replace it later; a file that root replaces keeps its owner.
+TEST(ReplaceFile, AFileRootMakesInAUsersFolderIsTheUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+    test::TempFolder dir;
+    ASSERT_EQ(::chown(dir.path.c_str(), test::kNobody, test::kNobody), 0);
+    ASSERT_TRUE(ReplaceFile(dir / "Qarn.INI", "root's"));
+    ASSERT_TRUE(CopyFileOver(dir / "Qarn.INI", dir / "GAME.QGM"));
+    for (const char* name : {"Qarn.INI", "GAME.QGM"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, test::kNobody) << name;
+        EXPECT_EQ(st.st_gid, test::kNobody) << name;
+    }
+    const auto written = test::AsOtherUser([&] {
+        return std::string(ReplaceFile(dir / "Qarn.INI", "the user's") ? "written" : "refused");
+    });
+    EXPECT_EQ(written, "written");
+    EXPECT_EQ(dir.ReadText("Qarn.INI"), "the user's");
 }
 
 // Why a replacement failed, as the system said it: a protected file, a

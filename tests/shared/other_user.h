@@ -11,12 +11,19 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace qarn::test {
 
 constexpr uid_t kNobody = 65534;
+
+// The owner of file, or -1 when it cannot be looked at.
+inline uid_t OwnerOf(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
+}
 
 // What run returns, run as described above; nothing when the child could not
 // change its user or did not end normally.

@@ -11,24 +11,24 @@
 #include <unistd.h>
 
 #include "platform/folder_lock.h"
+#include "shared/pause_point.h"
 
 namespace qarn::test {
 
-// A child process that takes the lock of folder and stops; killed when this
-// goes.
+// A child process that takes the lock of folder and waits there; killed
+// when this goes.
 class StoppedLockHolder {
 public:
     explicit StoppedLockHolder(const std::filesystem::path& folder) : pid_(fork()) {
         if (pid_ == 0) {
             const FolderLock lock(folder);
-            if (!lock.Error()) ::raise(SIGSTOP);
+            if (!lock.Error()) held_.Reach();
             _exit(lock.Error() ? 1 : 0);
         }
-        int status = -1;
-        EXPECT_EQ(::waitpid(pid_, &status, WUNTRACED), pid_);
-        EXPECT_TRUE(WIFSTOPPED(status)) << "the holder stopped with the lock held";
+        EXPECT_TRUE(held_.Reached()) << "the holder holds the lock";
     }
     ~StoppedLockHolder() {
+        if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
@@ -36,6 +36,7 @@ public:
     StoppedLockHolder& operator=(const StoppedLockHolder&) = delete;
 
 private:
+    PausePoint held_;  // made before the fork
     pid_t pid_;
 };
 

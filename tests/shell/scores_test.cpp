@@ -9,15 +9,18 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "game/engine/game.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
+#include "platform/system_reason.h"
 #include "shared/other_user.h"
 #include "shared/stopped_lock_holder.h"
 #include "support/killed_saves.h"
@@ -151,7 +154,8 @@ TEST_F(TwoScoreTables, AKilledSaveLeavesOneWholeTable) {
         {"a whole table", [&] { SaveScore(second, sco); }, second},
         {"a new entry", [&] {
              GameState st = first;
-             SaveNewScore(st, sco, 5000, 9, "K");
+             UnsavedScores unsaved;
+             SaveNewScore(st, sco, unsaved, 5000, 9, "K");
          }, entered},
     };
     for (const auto& c : cases) {
@@ -207,21 +211,23 @@ TEST(ScoreTable, ANewScoreIsEnteredIntoTheTableOnDisk) {
         std::function<void(const fs::path&)> put;  // the file as the entry finds it
         std::vector<Row> expected;                 // the table the game holds after the entry
         bool written;                              // the file holds it too; else it is untouched
+        std::error_code why;                       // what the entry reports: why it is not saved
     };
+    const std::error_code saved;
     const Case cases[] = {
         {"another game saved since", [&](const fs::path& sco) { SaveScore(TableOf(other), sco); },
-         {{3000, 5, "Other"}, {450, 3, "Me"}}, true},
-        {"no file: the empty table", [](const fs::path&) {}, {{450, 3, "Me"}}, true},
+         {{3000, 5, "Other"}, {450, 3, "Me"}}, true, saved},
+        {"no file: the empty table", [](const fs::path&) {}, {{450, 3, "Me"}}, true, saved},
         {"a folder in the file's place", [](const fs::path& sco) { fs::create_directory(sco); },
-         {{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}}, false},
+         {{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}}, false, std::make_error_code(std::errc::is_a_directory)},
         {"a read-only file: the write fails",
          [&](const fs::path& sco) {
              SaveScore(TableOf(other), sco);
              fs::permissions(sco, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
-         {{3000, 5, "Other"}, {450, 3, "Me"}}, false},
+         {{3000, 5, "Other"}, {450, 3, "Me"}}, false, std::make_error_code(std::errc::permission_denied)},
         {"no row left for the score on disk", [&](const fs::path& sco) { SaveScore(TableOf(full), sco); },
-         full, false},
+         full, false, saved},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,8 +236,11 @@ TEST(ScoreTable, ANewScoreIsEnteredIntoTheTableOnDisk) {
         c.put(sco);
         const std::string before = fs::is_regular_file(sco) ? dir.ReadText("Qarn.SCO") : "";
         GameState st = held;
-        SaveNewScore(st, sco, 450, 3, "  Me ");
+        UnsavedScores unsaved;
+        const std::error_code why = SaveNewScore(st, sco, unsaved, 450, 3, "  Me ");
         EXPECT_TRUE(SameTable(st, TableOf(c.expected)));
+        EXPECT_EQ(why, c.why) << why.message();
+        EXPECT_EQ(unsaved.size(), c.why ? 1u : 0u) << "an entry that was not saved is kept for the session";
         if (c.written) {
             EXPECT_TRUE(SameTable(LoadedFrom(sco), st));
         } else if (fs::is_regular_file(sco)) {
@@ -252,7 +261,8 @@ TEST(ScoreTable, ATableThatCannotBeReadIsTakenAsTheOneHeld) {
     const std::string before = dir.ReadText("Qarn.SCO");
     const auto entered = AsOtherUser([&] {
         GameState st = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
-        SaveNewScore(st, sco, 450, 3, "Me");
+        UnsavedScores unsaved;
+        SaveNewScore(st, sco, unsaved, 450, 3, "Me");
         const bool held = SameTable(st, TableOf({{1000, 10, "P1"}, {450, 3, "Me"}, {400, 4, "P2"}}));
         return std::string(held ? "into the held table" : "elsewhere");
     });
@@ -270,10 +280,11 @@ TEST(ScoreTable, AnEntryWaitsForAStoppedWriterOnceAndKeepsTheFile) {
     const std::string before = dir.ReadText("Qarn.SCO");
     std::chrono::steady_clock::duration waited{};
     GameState st = TableOf({{1000, 10, "P1"}, {400, 4, "P2"}});
+    UnsavedScores unsaved;
     {
         const StoppedLockHolder holder(dir.path);
         const auto start = std::chrono::steady_clock::now();
-        SaveNewScore(st, sco, 450, 3, "Me");
+        SaveNewScore(st, sco, unsaved, 450, 3, "Me");
         waited = std::chrono::steady_clock::now() - start;
     }
     EXPECT_LT(waited, kLockWaitLimit * 3 / 2);
@@ -298,8 +309,9 @@ bool SaveInGamesAtOnce(const fs::path& sco, const std::vector<Row>& entries, con
             char mark = 'l';
             if (::write(loaded[1], &mark, 1) != 1 || ::read(go[0], &mark, 1) != 1) _exit(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(delaysMs[i]));
-            SaveNewScore(st, sco, entries[i].score, entries[i].clear, entries[i].name);
-            _exit(0);
+            UnsavedScores unsaved;
+            const bool saved = !SaveNewScore(st, sco, unsaved, entries[i].score, entries[i].clear, entries[i].name);
+            _exit(saved ? 0 : 1);
         }
         if (child > 0) games.push_back(child);
     }
@@ -424,14 +436,21 @@ protected:
         FillDescending(st);
     }
     std::filesystem::path Sco() const { return dir / "Qarn.SCO"; }
+    std::vector<std::string> Names(const ScoreDialog& dialog) const {
+        std::vector<std::string> names;
+        for (int n = 1; n <= kScoreRows; ++n) names.push_back(dialog.GamerLabel(n)->text().toStdString());
+        return names;
+    }
 
     TempFolder dir;
     GameState st;
+    FakeHost host;
+    UnsavedScores unsaved;
 };
 
 TEST_F(ScoreDialogTest, ANewEntryGetsTheNameBoxInItsRow) {
     SaveScore(st, Sco());  // the table the game loaded
-    ScoreDialog dialog(st, Sco());
+    ScoreDialog dialog(st, Sco(), unsaved, host);
     int32_t scr = 1234567, clr = 12;
     dialog.DispScore(scr, clr);
     EXPECT_EQ(dialog.EntryRank(), 1);
@@ -454,7 +473,8 @@ TEST_F(ScoreDialogTest, ANewEntryGetsTheNameBoxInItsRow) {
 // The dialog shows the entry in the table the game loaded; OK enters it into
 // the table another game saved meanwhile, which the game then holds.
 TEST_F(ScoreDialogTest, OkEntersTheNameIntoTheTableAnotherGameSaved) {
-    ScoreDialog dialog(st, Sco());
+    SaveScore(st, Sco());
+    ScoreDialog dialog(st, Sco(), unsaved, host);
     int32_t scr = 450, clr = 3;
     dialog.DispScore(scr, clr);
     EXPECT_EQ(dialog.EntryRank(), 7);
@@ -467,7 +487,7 @@ TEST_F(ScoreDialogTest, OkEntersTheNameIntoTheTableAnotherGameSaved) {
 }
 
 TEST_F(ScoreDialogTest, ViewingMakesNoEntryAndOkWritesNothing) {
-    ScoreDialog dialog(st, Sco());
+    ScoreDialog dialog(st, Sco(), unsaved, host);
     int32_t scr = 0, clr = 0;
     dialog.DispScore(scr, clr);
     EXPECT_EQ(dialog.EntryRank(), kNoEntry);
@@ -478,19 +498,21 @@ TEST_F(ScoreDialogTest, ViewingMakesNoEntryAndOkWritesNothing) {
 }
 
 TEST_F(ScoreDialogTest, ClosingWithoutOkKeepsTheEntryUnnamedAndUnsaved) {
-    ScoreDialog dialog(st, Sco());
+    SaveScore(st, Sco());
+    const std::string before = dir.ReadText("Qarn.SCO");
+    ScoreDialog dialog(st, Sco(), unsaved, host);
     int32_t scr = 450, clr = 3;
     dialog.DispScore(scr, clr);
     EXPECT_EQ(dialog.EntryRank(), 7);
     dialog.NameBox()->setText("Ken");
     dialog.reject();
-    EXPECT_FALSE(std::filesystem::exists(Sco()));
+    EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
     EXPECT_EQ(st.ScoreDim[7], 450);
     EXPECT_EQ(st.GamerDim[7], "");
 }
 
 TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingEntry) {
-    ScoreDialog dialog(st, Sco());
+    ScoreDialog dialog(st, Sco(), unsaved, host);
     int32_t scr = 5000, clr = 9;
     dialog.DispScore(scr, clr);
     dialog.ClearButton()->click();
@@ -504,6 +526,109 @@ TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingEntry) {
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(back.ScoreDim[n], 0);
         EXPECT_EQ(back.GamerDim[n], "Qarn");
+    }
+}
+
+// Two games run from one folder: each one's high-score window shows the
+// table on disk as it opens, the other game's entries and all; where the file
+// cannot be read, the table the game holds.
+TEST_F(ScoreDialogTest, TheWindowShowsTheTableOnDiskAsItOpens) {
+    SaveScore(st, Sco());
+    GameState gameA = st, gameB = st;
+    UnsavedScores unsavedB;
+    ASSERT_FALSE(SaveNewScore(gameA, Sco(), unsaved, 5000, 9, "AAA"));
+    ASSERT_FALSE(SaveNewScore(gameB, Sco(), unsavedB, 4000, 8, "BBB"));
+    {
+        ScoreDialog window(gameA, Sco(), unsaved, host);
+        int32_t none = 0, noneCleared = 0;
+        window.DispScore(none, noneCleared);
+        EXPECT_EQ(Names(window), (std::vector<std::string>{"AAA", "BBB", "P1", "P2", "P3", "P4", "P5", "P6",
+                                                            "P7", "P8"}));
+    }
+    std::filesystem::remove(Sco());
+    std::filesystem::create_directory(Sco());
+    ScoreDialog window(gameA, Sco(), unsaved, host);
+    int32_t none = 0, noneCleared = 0;
+    window.DispScore(none, noneCleared);
+    EXPECT_EQ(Names(window), (std::vector<std::string>{"AAA", "BBB", "P1", "P2", "P3", "P4", "P5", "P6", "P7",
+                                                        "P8"}));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// A named entry that cannot be written (a read-only file, a full disk,
+// another program that holds the folder past the bound) is told with the
+// system's reason; the game goes on with the entry in its table for the
+// session, and the next save that can be written writes it too.
+TEST_F(ScoreDialogTest, AnEntryThatCannotBeSavedIsToldAndStaysForTheSession) {
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>()> fault;  // puts the fault in place; returns its undoing
+        std::error_code why;
+    };
+    const Case cases[] = {
+        {"a read-only file",
+         [&]() -> std::function<void()> {
+             fs::permissions(Sco(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return [&] { fs::permissions(Sco(), fs::perms::owner_read | fs::perms::owner_write); };
+         },
+         std::make_error_code(std::errc::permission_denied)},
+        {"a full disk",
+         []() -> std::function<void()> {
+             // No file may grow beyond a few bytes, as on a full disk.
+             rlimit old{};
+             ::getrlimit(RLIMIT_FSIZE, &old);
+             rlimit small = old;
+             small.rlim_cur = 16;
+             const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+             ::setrlimit(RLIMIT_FSIZE, &small);
+             return [old, oldSignal] {
+                 ::setrlimit(RLIMIT_FSIZE, &old);
+                 std::signal(SIGXFSZ, oldSignal);
+             };
+         },
+         std::make_error_code(std::errc::file_too_large)},
+        {"another program holding the folder",
+         [&]() -> std::function<void()> {
+             auto holder = std::make_shared<StoppedLockHolder>(dir.path);
+             return [holder]() mutable { holder.reset(); };
+         },
+         FolderBusyError()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillDescending(st);
+        unsaved.clear();
+        host.messages.clear();
+        SaveScore(st, Sco());
+        const std::string before = dir.ReadText("Qarn.SCO");
+        std::function<void()> undo = c.fault();
+        {
+            ScoreDialog dialog(st, Sco(), unsaved, host);
+            int32_t scr = 5000, clr = 9;
+            dialog.DispScore(scr, clr);
+            dialog.NameBox()->setText("Ken");
+            dialog.OkButton()->click();
+        }
+        undo();
+        ASSERT_EQ(host.messages.size(), 1u) << "the failure is told";
+        EXPECT_EQ(host.messages[0].text, "スコアを保存できません。" + SystemReasonText(c.why));
+        EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
+        EXPECT_EQ(st.GamerDim[1], "Ken");
+
+        ScoreDialog shown(st, Sco(), unsaved, host);
+        int32_t none = 0, noneCleared = 0;
+        shown.DispScore(none, noneCleared);
+        EXPECT_EQ(Names(shown)[0], "Ken") << "the window still shows it";
+
+        int32_t scr = 950, clr = 8;
+        shown.DispScore(scr, clr);
+        shown.NameBox()->setText("Ann");
+        shown.OkButton()->click();
+        EXPECT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(LoadedFrom(Sco()).GamerDim[1], "Ken") << "the next save writes it too";
+        EXPECT_EQ(LoadedFrom(Sco()).GamerDim[3], "Ann");
+        EXPECT_TRUE(unsaved.empty());
     }
 }
 

@@ -3,12 +3,14 @@
 #include "editor/model/editor.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include "editor/model/open_check.h"
 #include "editor/model/work_names.h"
+#include "platform/folder_owner.h"
 #include "platform/open_file.h"
 #include "platform/progdir.h"
 #include "platform/replace_file.h"
@@ -24,8 +26,10 @@ namespace {
 
 // Makes a file that is missing and leaves one that is there as it is; the
 // system's reason when it cannot.
-std::error_code MakeFile(const fs::path& file) {
-    std::FILE* made = OpenFile(file, "ab");
+std::error_code MakeMissingFile(const fs::path& file) {
+    std::FILE* made = MakeFile(file, "wb");
+    // One that is there is opened as it is, which tells a folder in its place.
+    if (made == nullptr && errno == EEXIST) made = OpenFile(file, "ab");
     if (made == nullptr) return LastError();
     std::fclose(made);
     return {};
@@ -61,7 +65,7 @@ void Editor::InitEditor() {
         const std::error_code locked = ui_.LockWorkFile(candidate);
         if (locked == kLockHeldElsewhere) continue;
         if (locked) WorkCopyFailure(candidate, "のロック", locked);
-        if (const std::error_code made = MakeFile(candidate)) WorkCopyFailure(candidate, "", made);
+        if (const std::error_code made = MakeMissingFile(candidate)) WorkCopyFailure(candidate, "", made);
         WorkFileName = candidate;
     }
     // Only editors running in every slot bring this message.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "editor/model/editor.h"
+#include "platform/folder_owner.h"
 #include "platform/open_file.h"
 #include "platform/utf8_path.h"
 #include "shared/program_files.h"
@@ -19,7 +20,7 @@ constexpr const char* kTestSwitch = "/T";
 std::FILE* OpenTestFile(const std::filesystem::path& file) {
     std::FILE* f = OpenFile(file, "r+b");
     std::error_code ec;
-    if (f == nullptr && !std::filesystem::exists(file, ec)) f = OpenFile(file, "w+b");
+    if (f == nullptr && !std::filesystem::exists(file, ec)) f = MakeFile(file, "w+b");
     return f;
 }
 

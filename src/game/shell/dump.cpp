@@ -2,12 +2,15 @@
 // vehicle and hazards), its layout as a whole, and the appending writer.
 #include "game/shell/dump.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 
 #include "game/engine/game.h"
 #include "game/shell/dump_format.h"
 #include "game/shell/dump_tables.h"
 #include "game/shell/settings.h"
+#include "platform/folder_owner.h"
+#include "platform/open_file.h"
 
 namespace qarn {
 
@@ -139,9 +142,11 @@ std::string DumpText(const Game& g, const ShellFiles& files, std::string_view ti
 void AppendDump(const std::filesystem::path& file, std::string_view text) {
     // Append mode only ever adds at the end, so a failing write cannot cut
     // the dumps already in the file.
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) return;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::FILE* out = MakeFile(file, "ab");
+    if (out == nullptr && errno == EEXIST) out = OpenFile(file, "ab");
+    if (out == nullptr) return;
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
 }
 
 }  // namespace qarn

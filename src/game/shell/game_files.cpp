@@ -6,6 +6,7 @@
 #include "game/shell/restart.h"
 #include "game/shell/settings.h"
 #include "game/shell/size_menu.h"
+#include "platform/folder_lock.h"
 #include "platform/host.h"
 #include "shared/game_file_rule.h"
 #include "shared/program_files.h"
@@ -30,6 +31,7 @@ bool AcceptGameFile(Host& host, const std::string& name) {
 
 void ChangeGameFile(Game& g, const ShellFiles& files, const std::string& name,
                     const std::function<void()>& layOut) {
+    const ActionWait oneWait;  // for the options and the restart point together
     g.files.CloseGameFile();
     g.files.OpenGameFile(0, name);
     g.opt.OptGameFile = name;

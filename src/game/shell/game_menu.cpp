@@ -6,6 +6,7 @@
 #include "game/engine/series.h"
 #include "game/shell/restart.h"
 #include "game/shell/settings.h"
+#include "platform/folder_lock.h"
 
 namespace qarn {
 
@@ -51,6 +52,7 @@ void MenuRestart(Game& g) {
 
 void MenuSkill(Game& g, const ShellFiles& files, int skill) {
     if (PlayerGameRuns(g)) return;
+    const ActionWait oneWait;  // for the options and the restart point together
     g.opt.OptSkill = skill;
     SaveOptions(g.opt, files);
     ClearRestart(g);

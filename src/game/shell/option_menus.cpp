@@ -3,6 +3,7 @@
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
+#include "platform/folder_lock.h"
 
 namespace qarn {
 
@@ -65,6 +66,7 @@ bool OptionMarked(const Options& opt, const OptionItem& item) {
 }
 
 void ChooseOption(Game& g, const ShellFiles& files, const OptionItem& item) {
+    const ActionWait oneWait;  // for the settings and the developer file together
     int32_t& option = FieldOf(g.opt, item.field);
     if (item.field == OptionField::Sound)
         option = option != kSoundOff ? kSoundOff : kSoundOn;

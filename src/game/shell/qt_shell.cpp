@@ -65,7 +65,7 @@ void QtShell::SetCaption() { window_->setWindowTitle(QString::fromStdString(Capt
 void QtShell::SaveRestart() { qarn::SaveRestart(*g_, files_->IniFileName); }
 
 void QtShell::ShowScoreDialog() {
-    ScoreDialog dialog(g_->st, files_->ScoFileName, window_);
+    ScoreDialog dialog(g_->st, files_->ScoFileName, unsavedScores_, g_->host, window_);
     dialog.DispScore(g_->st.NewScore, g_->st.NewClear);
     dialog.exec();
 }

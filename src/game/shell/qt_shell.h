@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/engine/game.h"
+#include "game/shell/scores.h"
 
 namespace qarn {
 
@@ -42,6 +43,7 @@ private:
     bool testMode_ = false;
     HelpLink* help_ = nullptr;
     QTimer gameTimer_;
+    UnsavedScores unsavedScores_;  // entries this session could not write
 };
 
 }  // namespace qarn

@@ -11,6 +11,7 @@
 
 #include "game/engine/game.h"
 #include "game/shell/scores.h"
+#include "platform/host.h"
 #include "shared/ui/program_icons.h"
 
 namespace qarn {
@@ -38,8 +39,11 @@ QLabel* Label(QWidget* parent, QRect place, Qt::Alignment align, const QString& 
 
 }  // namespace
 
-ScoreDialog::ScoreDialog(GameState& st, std::filesystem::path sco, QWidget* parent)
-    : QDialog(parent), st_(st), sco_(std::move(sco)) {
+ScoreDialog::ScoreDialog(GameState& st, std::filesystem::path sco, UnsavedScores& unsaved, Host& host,
+                         QWidget* parent)
+    : QDialog(parent), st_(st), sco_(std::move(sco)), unsaved_(unsaved), host_(host) {
+    // Another game may have saved entries since this one loaded the table.
+    LoadShownScores(st_, sco_, unsaved_);
     setWindowTitle(QStringLiteral("Qarnのスコア"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -131,17 +135,22 @@ void ScoreDialog::OkClicked() {
         st_.ScoreDim = heldScores_;
         st_.ClearDim = heldClears_;
         st_.GamerDim = heldGamers_;
-        SaveNewScore(st_, sco_, entryScore_, entryClear_, inpGamer_->text().toStdString());
+        TellFailure(SaveNewScore(st_, sco_, unsaved_, entryScore_, entryClear_, inpGamer_->text().toStdString()));
     }
     accept();
 }
 
 void ScoreDialog::ClearClicked() {
     ClearScores(st_);
-    SaveScore(st_, sco_);
+    unsaved_.clear();
+    TellFailure(SaveScore(st_, sco_));
     int32_t none = 0;
     int32_t noneCleared = 0;
     DispScore(none, noneCleared);
+}
+
+void ScoreDialog::TellFailure(const std::error_code& why) {
+    if (why) host_.MessageBox(ScoreSaveFailureText(why), MsgIcon::Exclamation, MsgButtons::Ok, "Qarn");
 }
 
 void ScoreDialog::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
+
+#include "game/shell/scores.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +17,18 @@ class QPushButton;
 
 namespace qarn {
 
+class Host;
 struct GameState;
 
 class ScoreDialog : public QDialog {
     Q_OBJECT
 public:
-    // The table lives in st; sco is the file that OK and Clear write.
-    ScoreDialog(GameState& st, std::filesystem::path sco, QWidget* parent = nullptr);
+    // The table lives in st; sco is the file that OK and Clear write, and
+    // unsaved the session's entries that it does not hold yet. The dialog
+    // shows the table on disk as it is now (see LoadShownScores); a save
+    // that fails is told through host.
+    ScoreDialog(GameState& st, std::filesystem::path sco, UnsavedScores& unsaved, Host& host,
+                QWidget* parent = nullptr);
 
     // Makes the new row when scr earns one and fills the table.
     void DispScore(int32_t& scr, int32_t& clr);
@@ -40,8 +48,13 @@ private:
     void OkClicked();
     void ClearClicked();
 
+    // Tells the player why a save failed; the game goes on.
+    void TellFailure(const std::error_code& why);
+
     GameState& st_;
     std::filesystem::path sco_;
+    UnsavedScores& unsaved_;
+    Host& host_;
     int16_t entryRank_ = 11;
     // The entry and the table as the game held it before it: OK enters the
     // entry anew into the table on disk, which other games may have changed.

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/profile.h"
 #include "platform/replace_file.h"
+#include "platform/system_reason.h"
 
 namespace qarn {
 
@@ -24,12 +25,12 @@ std::string RowKey(const char* stem, int n) {
     return std::string(stem) + digits;
 }
 
-std::string ReadText(const std::string& key, const char* def, const std::filesystem::path& sco) {
-    return std::string(TrimBlanks(ReadProfileText(kSection, key, def, sco)));
+std::string ReadText(const ProfileSnapshot& sco, const std::string& key, const char* def) {
+    return std::string(TrimBlanks(ReadProfileText(sco, kSection, key, def)));
 }
 
-int32_t ReadNumber(const std::string& key, const std::filesystem::path& sco) {
-    return RoundI4(LeadingNumber(ReadText(key, "0", sco)));
+int32_t ReadNumber(const ProfileSnapshot& sco, const std::string& key) {
+    return RoundI4(LeadingNumber(ReadText(sco, key, "0")));
 }
 
 void SwapRows(GameState& st, int i, int j) {
@@ -38,18 +39,11 @@ void SwapRows(GameState& st, int i, int j) {
     std::swap(st.GamerDim[i], st.GamerDim[j]);
 }
 
-}  // namespace
-
-void LoadScore(GameState& st, const std::filesystem::path& sco) {
-    // Each key is read from the file as it is at that moment, so another
-    // game's save between two keys would mix the rows of two tables. Every
-    // save holds the folder's write lock, so holding it keeps them out until
-    // the last key is read (where it cannot be taken, nobody can save).
-    const ReplaceLock lock(sco);
+void LoadFrom(GameState& st, const ProfileSnapshot& sco) {
     for (int n = 1; n <= kScoreRows; ++n) {
-        st.ScoreDim[n] = ReadNumber(RowKey("Score", n), sco);
-        st.ClearDim[n] = ReadNumber(RowKey("Clear", n), sco);
-        st.GamerDim[n] = ReadText(RowKey("Gamer", n), kDefaultGamer, sco);
+        st.ScoreDim[n] = ReadNumber(sco, RowKey("Score", n));
+        st.ClearDim[n] = ReadNumber(sco, RowKey("Clear", n));
+        st.GamerDim[n] = ReadText(sco, RowKey("Gamer", n), kDefaultGamer);
     }
     // An exchange sort that leaves rows of equal score where they were
     // compared, so a hand-edited file comes back in a fixed order.
@@ -58,7 +52,31 @@ void LoadScore(GameState& st, const std::filesystem::path& sco) {
             if (st.ScoreDim[i] < st.ScoreDim[j]) SwapRows(st, i, j);
 }
 
-void SaveScore(const GameState& st, const std::filesystem::path& sco) {
+// Enters a named entry as the dialog does; false when it earns no row.
+bool EnterNamed(GameState& st, const ScoreEntry& entry) {
+    const int16_t row = EnterScore(st, entry.score, entry.clear);
+    if (row == kNoEntry) return false;
+    st.GamerDim[row] = entry.name;
+    return true;
+}
+
+}  // namespace
+
+void LoadScore(GameState& st, const std::filesystem::path& sco) {
+    // One reading of the file for all thirty keys: another game's save
+    // renames a whole new file into place, so the rows all come from one
+    // save, and nothing waits for that game.
+    LoadFrom(st, ProfileSnapshot(sco));
+}
+
+void LoadShownScores(GameState& st, const std::filesystem::path& sco, const UnsavedScores& unsaved) {
+    const ProfileSnapshot onDisk(sco);
+    if (onDisk.Unreadable()) return;
+    LoadFrom(st, onDisk);
+    for (const ScoreEntry& entry : unsaved) EnterNamed(st, entry);
+}
+
+std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco) {
     std::vector<std::pair<std::string, std::string>> keys;
     for (int n = 1; n <= kScoreRows; ++n) {
         keys.emplace_back(RowKey("Score", n), std::to_string(st.ScoreDim[n]));
@@ -69,24 +87,42 @@ void SaveScore(const GameState& st, const std::filesystem::path& sco) {
     for (const auto& [key, value] : keys) entries.push_back({key, value});
     // One replacement for the whole table: a kill in between leaves the old
     // table or the new one, never rows of both.
-    WritePrivateProfileKeys(kSection, entries, sco);
+    std::error_code why;
+    WritePrivateProfileKeys(kSection, entries, sco, &why);
+    return why;
 }
 
-void SaveNewScore(GameState& st, const std::filesystem::path& sco, int32_t score, int32_t clear,
-                  const std::string& name) {
+std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved,
+                             int32_t score, int32_t clear, const std::string& name) {
+    const ScoreEntry entry{score, clear, GamerName(name)};
     // Held from before the read to after the write: another game's entry
     // saved in between would be written over. Without it (another program
     // held it too long, or the folder cannot be locked) the file is neither
     // read nor written, and the entry goes into the table this game holds.
     const ReplaceLock lock(sco);
-    const bool locked = !lock.Error();
-    // A file that cannot be read reads as the empty table, which must not be
-    // taken for what it holds; the table this game holds stands in for it.
-    if (locked && !ProfileUnreadable(sco)) LoadScore(st, sco);
-    const int16_t row = EnterScore(st, score, clear);
-    if (row == kNoEntry) return;
-    st.GamerDim[row] = GamerName(name);
-    if (locked) SaveScore(st, sco);
+    std::error_code why = lock.Error();
+    if (!why) {
+        // A file that cannot be read reads as the empty table, which must
+        // not be taken for what it holds; the table this game holds, with
+        // the unsaved entries in it already, stands in for it.
+        const ProfileSnapshot onDisk(sco);
+        if (!onDisk.Unreadable()) {
+            LoadFrom(st, onDisk);
+            for (const ScoreEntry& earlier : unsaved) EnterNamed(st, earlier);
+        }
+    }
+    const bool ranks = EnterNamed(st, entry);
+    if (!ranks && unsaved.empty()) return {};
+    if (!why) why = SaveScore(st, sco);
+    if (!why)
+        unsaved.clear();
+    else if (ranks)
+        unsaved.push_back(entry);
+    return why;
+}
+
+std::string ScoreSaveFailureText(const std::error_code& why) {
+    return "スコアを保存できません。" + SystemReasonText(why);
 }
 
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {

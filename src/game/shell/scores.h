@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace qarn {
 
@@ -15,24 +17,46 @@ constexpr int kScoreRows = 10;
 constexpr int16_t kNoEntry = 11;  // EntryRank when a score makes no new row
 inline const char* const kDefaultGamer = "Qarn";
 
+// A named entry that this game could not write: it stays in the table the
+// game shows for the rest of the session, and a later save writes it too.
+struct ScoreEntry {
+    int32_t score = 0;
+    int32_t clear = 0;
+    std::string name;  // as stored (GamerName's rule applied)
+};
+using UnsavedScores = std::vector<ScoreEntry>;
+
 // Reads the ten rows of section "Score" (defaults 0, 0, "Qarn") and sorts
-// them by score, highest first; all of them from one save of the file.
+// them by score, highest first; all of them from one save of the file, and
+// without waiting for any writer.
 void LoadScore(GameState& st, const std::filesystem::path& sco);
-// Writes all thirty keys of the table in one replacement of the file.
-void SaveScore(const GameState& st, const std::filesystem::path& sco);
+// The table a high-score window shows as it opens: the one on disk now (the
+// empty table when there is no file), other games' entries and all, with
+// this session's unsaved entries entered; the table st holds already when
+// the file cannot be read.
+void LoadShownScores(GameState& st, const std::filesystem::path& sco, const UnsavedScores& unsaved);
+// Writes all thirty keys of the table in one replacement of the file; why
+// it could not, or nothing when it did.
+std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco);
 
 // Enters a new score the player named: score, clear cleared games and the
 // name as typed (GamerName's rule) go into the table on disk as it is now,
-// which other games may have changed since this one loaded it, and that
-// table is written back; no other writer comes between the read and the
-// write. st holds the table as this game held it before the entry; it is
-// taken instead of the file's when the file cannot be read (the write then
-// fails) or the folder's lock cannot be had (nothing is written then).
-// Afterwards st holds the table with the entry, as written, or
-// without it when the score no longer earns a row; a failed write leaves the
-// file as it was.
-void SaveNewScore(GameState& st, const std::filesystem::path& sco, int32_t score, int32_t clear,
-                  const std::string& name);
+// which other games may have changed since this one loaded it, together
+// with the session's unsaved entries, and that table is written back; no
+// other writer comes between the read and the write. st holds the table as
+// this game held it before the entry; it is taken instead of the file's
+// when the file cannot be read (the write then fails) or the folder's lock
+// cannot be had (nothing is written then). Afterwards st holds the table
+// with the entry, or without it when the score no longer earns a row.
+// Returns why the table could not be written, or nothing when it was (or
+// nothing needed writing); the entry is then one of the unsaved ones, and a
+// failed write leaves the file as it was. A save clears the unsaved entries.
+std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved,
+                             int32_t score, int32_t clear, const std::string& name);
+
+// What the player is told when an entry or a cleared table could not be
+// saved: the words and the system's reason.
+std::string ScoreSaveFailureText(const std::error_code& why);
 
 // Makes the new row for score scr (with clr cleared games and an empty name)
 // below every row with an equal or higher score, dropping row 10. Returns

@@ -34,8 +34,13 @@ int32_t ReadInt(const char* key, int32_t def, const std::filesystem::path& ini) 
 
 std::string ReadProfileText(std::string_view section, std::string_view key, std::string_view def,
                             const std::filesystem::path& file) {
+    return ReadProfileText(ProfileSnapshot(file), section, key, def);
+}
+
+std::string ReadProfileText(const ProfileSnapshot& file, std::string_view section, std::string_view key,
+                            std::string_view def) {
     std::string text;
-    GetPrivateProfileString(section, key, def, text, kWholeValue, file);
+    file.GetString(section, key, def, text, kWholeValue);
     return text;
 }
 

@@ -14,6 +14,7 @@ namespace qarn {
 
 struct Game;
 struct Options;
+class ProfileSnapshot;
 
 // Files named after the program, in the program folder.
 struct ShellFiles {
@@ -30,6 +31,8 @@ struct ShellFiles {
 // as it was written, never cut inside a character.
 std::string ReadProfileText(std::string_view section, std::string_view key, std::string_view def,
                             const std::filesystem::path& file);
+std::string ReadProfileText(const ProfileSnapshot& file, std::string_view section, std::string_view key,
+                            std::string_view def);
 // The text without blanks (spaces, tabs) at either end.
 std::string_view TrimBlanks(std::string_view s);
 

@@ -8,6 +8,7 @@
 #include "game/engine/tracks.h"
 #include "game/shell/restart.h"
 #include "game/shell/settings.h"
+#include "platform/folder_lock.h"
 
 namespace qarn {
 
@@ -34,6 +35,7 @@ std::vector<SizeItem> SizeMenuItems(const Game& g, int32_t screenWidth, int32_t 
 void MenuSize(Game& g, const ShellFiles& files, int16_t index,
               const std::function<void()>& layOut) {
     if (g.st.GameMode != ModeIdle) StopGame(g);
+    const ActionWait oneWait;  // for the options and the restart point together
     g.opt.OptScreen = index;
     SaveOptions(g.opt, files);
     ClearRestart(g);

@@ -1,6 +1,7 @@
 // fake_shell.h: a ShellLink for engine tests that records every call.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,10 @@ public:
         throw ProgramExited{command};
     }
     void SetCaption() override { Log("SetCaption"); }
-    void SaveRestart() override { Log("SaveRestart"); }
+    void SaveRestart() override {
+        Log("SaveRestart");
+        if (saveRestart) saveRestart();
+    }
     void ShowScoreDialog() override {
         Log("ShowScoreDialog");
         if (game) scoreDialogs.emplace_back(game->st.NewScore, game->st.NewClear);
@@ -45,6 +49,7 @@ public:
     }
 
     const Game* game = nullptr;  // read by ShowScoreDialog; set by the fixture
+    std::function<void()> saveRestart;  // what SaveRestart does besides being logged
     std::vector<std::string> calls;  // every call in order, by name
     std::vector<std::string> exits;
     std::vector<std::string> dumps;
