@@ -160,11 +160,6 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
     return ProfileSnapshot(file).GetInt(section, key, def);
 }
 
-bool ProfileUnreadable(const fs::path& file) {
-    std::shared_ptr<const ProfileText> p;
-    return LoadProfile(file, Check::Stamp, p) == LoadResult::Unreadable;
-}
-
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const fs::path& file) {
     const ProfileEntry entry{key, value};

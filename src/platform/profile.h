@@ -54,7 +54,10 @@ public:
                      std::string& out, size_t bufSize) const;
     int32_t GetInt(std::string_view section, std::string_view key, int32_t def) const;
 
-    // True when the file is there but could not be read (see ProfileUnreadable).
+    // True when the file is there but could not be read (a folder, a file
+    // without read permission): its reads give every default, as for a
+    // missing file, yet it holds something that a write must not take for
+    // nothing.
     bool Unreadable() const { return unreadable_; }
 
 private:
@@ -71,11 +74,6 @@ private:
 // as on Windows).
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
-
-// True when the file is there but cannot be read (a folder, a file without
-// read permission): reads then give every default, as for a missing file,
-// yet it holds something that a write must not take for nothing.
-bool ProfileUnreadable(const std::filesystem::path& file);
 
 // A key and the value to write to it.
 struct ProfileEntry {
