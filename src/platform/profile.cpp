@@ -63,6 +63,11 @@ std::string HeaderLine(std::string_view section) {
     return "[" + std::string(section) + "]\r\n";
 }
 
+// Where part (a line's text or end) starts in the file's bytes.
+size_t Offset(const ProfileText& p, std::string_view part) {
+    return static_cast<size_t>(part.data() - p.bytes.data());
+}
+
 // The new file: the old lines, with the key's line replaced or a line (and a
 // header) added. An unended last line that gets a line after it gets a CR LF.
 std::string Rebuild(const ProfileText& p, std::string_view section, std::string_view key,
@@ -83,22 +88,28 @@ std::string Rebuild(const ProfileText& p, std::string_view section, std::string_
         added = HeaderLine(section) + KeyLine(key, value);
     }
 
-    std::string out = p.bom ? std::string(kUtf8Bom) : std::string();
-    if (span && replace == kNone && insertAfter == kNone) out += added;
-    for (size_t i = 0; i < p.lines.size(); ++i) {
-        const Line& line = p.lines[i];
-        if (i == replace) {
-            out += KeyLine(line.name, value);  // keeps the key's spelling in the file
-            continue;
-        }
-        out += line.text;
-        out += line.end;
-        if (i == insertAfter) {
-            if (line.end.empty()) out += "\r\n";
-            out += added;
-        }
+    // The bytes before cut are kept, then the new text, then those from
+    // resume on: two copies, not one per line, as every write copies the
+    // whole file.
+    size_t cut = 0;
+    size_t resume = 0;
+    if (replace != kNone) {
+        const Line& line = p.lines[replace];
+        cut = Offset(p, line.text);
+        resume = Offset(p, line.end) + line.end.size();
+        added = KeyLine(line.name, value);  // keeps the key's spelling in the file
+    } else if (insertAfter != kNone) {
+        const Line& line = p.lines[insertAfter];
+        cut = resume = Offset(p, line.end) + line.end.size();
+        if (line.end.empty()) added.insert(0, "\r\n");
     }
-    if (!span && p.lines.empty()) out += added;
+    const std::string_view bytes = p.bytes;
+    std::string out;
+    out.reserve(kUtf8Bom.size() + cut + added.size() + (bytes.size() - resume));
+    if (p.bom) out += kUtf8Bom;
+    out += bytes.substr(0, cut);
+    out += added;
+    out += bytes.substr(resume);
     return out;
 }
 
@@ -186,25 +197,33 @@ bool WritePrivateProfileKeys(std::string_view section, std::span<const ProfileEn
     // Each key changes the text the next one sees, so a key given twice ends
     // with its last value, as it would after separate writes. An entry that
     // cannot be written keeps the key's old value; the others are written
-    // all the same.
+    // all the same. A rebuilt text is taken apart only when another key
+    // follows it, so a write of one key parses the file once, not twice.
     bool allWritable = true;
     bool changed = false;
+    std::optional<std::string> rebuilt;
     for (const ProfileEntry& e : entries) {
         const std::string_view key = Trim(e.key);
         if (!Writable(section, key, e.value)) {
             allWritable = false;
             continue;
         }
+        if (rebuilt) {
+            auto next = std::make_shared<ProfileText>();
+            Parse(std::move(*rebuilt), *next);
+            p = std::move(next);
+            rebuilt.reset();
+        }
         if (Unchanged(*p, section, key, e.value)) continue;
-        auto next = std::make_shared<ProfileText>();
-        Parse(Rebuild(*p, section, key, e.value), *next);
-        p = std::move(next);
+        rebuilt = Rebuild(*p, section, key, e.value);
         changed = true;
     }
     const std::error_code refused = std::make_error_code(std::errc::invalid_argument);
     if (!changed) return allWritable || fail(refused);
     std::error_code notWritten;
-    const bool written = ReplaceFile(file, (p->bom ? std::string(kUtf8Bom) : std::string()) + p->bytes, &notWritten);
+    const bool written = ReplaceFile(
+        file, rebuilt ? std::move(*rebuilt) : (p->bom ? std::string(kUtf8Bom) : std::string()) + p->bytes,
+        &notWritten);
     ForgetProfile(file);
     if (!written) return fail(notWritten ? notWritten : std::make_error_code(std::errc::io_error));
     return allWritable || fail(refused);

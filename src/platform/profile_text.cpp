@@ -59,24 +59,39 @@ void Classify(Line& line) {
 // LF that follows them, if one does. So LF, CR LF and a lone CR (as old Mac
 // editors end lines) each end a line, and a last line may have no end.
 size_t LineEnd(std::string_view rest, size_t& textEnd) {
-    textEnd = rest.find_first_of("\r\n");
-    if (textEnd == std::string_view::npos) return textEnd = rest.size();
+    // A plain scan: find_first_of looks each byte up in the set of two with
+    // a call of its own, and every write scans the whole file.
+    const char* const bytes = rest.data();
+    const size_t size = rest.size();
+    textEnd = 0;
+    while (textEnd < size && bytes[textEnd] != '\r' && bytes[textEnd] != '\n') ++textEnd;
+    if (textEnd == size) return textEnd;
     size_t next = textEnd;
     while (next < rest.size() && rest[next] == '\r') ++next;
     if (next < rest.size() && rest[next] == '\n') ++next;
     return next;
 }
 
+size_t CountLines(std::string_view rest) {
+    size_t count = 0;
+    for (size_t textEnd = 0; !rest.empty(); ++count) rest.remove_prefix(LineEnd(rest, textEnd));
+    return count;
+}
+
 void SplitLines(ProfileText& p) {
+    // Every write takes the whole file apart, so a file of thousands of lines
+    // would otherwise grow the list step by step, copying it and touching
+    // fresh memory each time; counting the lines first costs one more plain
+    // pass over the bytes, far less.
+    p.lines.reserve(CountLines(p.bytes));
     std::string_view rest = p.bytes;
     while (!rest.empty()) {
         size_t textEnd = 0;
         const size_t next = LineEnd(rest, textEnd);
-        Line line;
+        Line& line = p.lines.emplace_back();
         line.text = rest.substr(0, textEnd);
         line.end = rest.substr(textEnd, next - textEnd);
         Classify(line);
-        p.lines.push_back(line);
         rest.remove_prefix(next);
     }
 }

@@ -407,7 +407,10 @@ TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
 // of several kinds: every write reports success and every key of every
 // writer is there afterwards, none dropped by another's read-change-write,
 // and nothing of the locking is left beside the file but the lock file of a
-// folder that cannot be locked itself.
+// folder that cannot be locked itself. Every write reads, parses and copies
+// the whole file, so the writes are spread over rounds that each start from
+// an empty file: as many writes meet each other as in one long round, on a
+// file of hundreds of keys rather than thousands.
 enum class As {
     Process,
     Thread,
@@ -523,8 +526,8 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
 
 TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
     const WritersCase cases[] = {
-        {"six processes", As::Process, 6, 400, 2, 0, nullptr},
-        {"six processes at paces of their own", As::Process, 6, 150, 2, 700, nullptr},
+        {"six processes", As::Process, 6, 100, 8, 0, nullptr},
+        {"six processes at paces of their own", As::Process, 6, 75, 4, 700, nullptr},
         {"four threads", As::Thread, 4, 100, 1, 0, nullptr},
     };
     for (const WritersCase& c : cases) WriteAtOnce(c);
@@ -535,7 +538,7 @@ TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
 // only threads of one process can keep out of each other's way.
 TEST_F(ProfileTest, WritersOnOtherFileSystemsLoseNoKey) {
     const WritersCase cases[] = {
-        {"six processes on a network folder", As::Process, 6, 300, 1, 0, &test::NetworkLockCall},
+        {"six processes on a network folder", As::Process, 6, 100, 3, 0, &test::NetworkLockCall},
         {"four threads on a network folder", As::Thread, 4, 50, 1, 0, &test::NetworkLockCall},
         {"one process without locks", As::Process, 1, 100, 1, 0, &test::NoLockCall},
         {"four threads without locks", As::Thread, 4, 50, 1, 0, &test::NoLockCall},
@@ -548,11 +551,11 @@ TEST_F(ProfileTest, WritersOnOtherFileSystemsLoseNoKey) {
 TEST_F(ProfileTest, WritersOfAnotherUserLoseNoKey) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
     const WritersCase cases[] = {
-        {"two processes", As::OtherUser, 2, 300, 2, 0, nullptr},
-        {"six processes at paces of their own", As::OtherUser, 6, 150, 1, 700, nullptr},
-        {"three of root and three of the owner", As::RootAndOwner, 6, 300, 1, 0, nullptr},
-        {"four in a folder they may not list", As::UnlistedFolder, 4, 150, 1, 0, nullptr},
-        {"four in a network folder they may not list", As::UnlistedFolder, 4, 100, 1, 0,
+        {"two processes", As::OtherUser, 2, 150, 4, 0, nullptr},
+        {"six processes at paces of their own", As::OtherUser, 6, 75, 2, 700, nullptr},
+        {"three of root and three of the owner", As::RootAndOwner, 6, 100, 3, 0, nullptr},
+        {"four in a folder they may not list", As::UnlistedFolder, 4, 75, 2, 0, nullptr},
+        {"four in a network folder they may not list", As::UnlistedFolder, 4, 50, 2, 0,
          &test::NetworkLockCall},
     };
     for (const WritersCase& c : cases) WriteAtOnce(c);

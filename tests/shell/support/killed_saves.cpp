@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/replace_file.h"
+
 namespace qarn::test {
 
 namespace {
@@ -29,6 +31,9 @@ void KillWhileSaving(const std::filesystem::path& file, const std::function<void
     const std::string oldBytes = Bytes(file);
     for (int trial = 0; trial < trials; ++trial) {
         SCOPED_TRACE(trial);
+        // Each trial starts from the old file: a save that read the file
+        // would otherwise build on what the last killed trial left.
+        ASSERT_TRUE(ReplaceFile(file, oldBytes));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
