@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -34,8 +37,9 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("qarn_profile_") + info->name() + "_" + std::to_string(::getpid()));
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // a case of a table
+        dir_ = fs::temp_directory_path() / ("qarn_profile_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = dir_ / "Qarn.INI";
@@ -443,6 +447,7 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
     const test::LockCallInPlace lockCall(c.call);
     const std::string planted = "Qarn.INI.~qarn-lock";
     const bool switchesUser = c.as == As::OtherUser || c.as == As::RootAndOwner || c.as == As::UnlistedFolder;
+    if (switchesUser && ::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
     constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read;
     for (int round = 0; round < c.rounds; ++round) {
@@ -524,42 +529,56 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
     }
 }
 
-TEST_F(ProfileTest, WritersAtOnceLoseNoKey) {
-    const WritersCase cases[] = {
-        {"six processes", As::Process, 6, 100, 8, 0, nullptr},
-        {"six processes at paces of their own", As::Process, 6, 75, 4, 700, nullptr},
-        {"four threads", As::Thread, 4, 100, 1, 0, nullptr},
-    };
-    for (const WritersCase& c : cases) WriteAtOnce(c);
+// Each case is a test of its own, so that the cases run side by side.
+class ProfileWriters : public ProfileTest, public ::testing::WithParamInterface<WritersCase> {};
+
+TEST_P(ProfileWriters, LoseNoKey) { WriteAtOnce(GetParam()); }
+
+// "six processes at paces" gives "SixProcessesAtPaces".
+std::string CaseName(const ::testing::TestParamInfo<WritersCase>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.name; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        wordStart = false;
+    }
+    return name;
 }
+
+void PrintTo(const WritersCase& c, std::ostream* out) { *out << c.name; }
+
+const WritersCase kAtOnce[] = {
+    {"six processes", As::Process, 6, 100, 8, 0, nullptr},
+    {"six processes at paces of their own", As::Process, 6, 75, 4, 700, nullptr},
+    {"four threads", As::Thread, 4, 100, 1, 0, nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(AtOnce, ProfileWriters, ::testing::ValuesIn(kAtOnce), CaseName);
 
 // A network folder locks only a file open for writing, so the folder itself
 // cannot be locked there; a file system without locks locks nothing, and
 // only threads of one process can keep out of each other's way.
-TEST_F(ProfileTest, WritersOnOtherFileSystemsLoseNoKey) {
-    const WritersCase cases[] = {
-        {"six processes on a network folder", As::Process, 6, 100, 3, 0, &test::NetworkLockCall},
-        {"four threads on a network folder", As::Thread, 4, 50, 1, 0, &test::NetworkLockCall},
-        {"one process without locks", As::Process, 1, 100, 1, 0, &test::NoLockCall},
-        {"four threads without locks", As::Thread, 4, 50, 1, 0, &test::NoLockCall},
-        // Nobody's clean-up takes another running writer's new file.
-        {"four processes without locks", As::Process, 4, 100, 1, 0, &test::NoLockCall, true},
-    };
-    for (const WritersCase& c : cases) WriteAtOnce(c);
-}
+const WritersCase kOnOtherFileSystems[] = {
+    {"six processes on a network folder", As::Process, 6, 100, 3, 0, &test::NetworkLockCall},
+    {"four threads on a network folder", As::Thread, 4, 50, 1, 0, &test::NetworkLockCall},
+    {"one process without locks", As::Process, 1, 100, 1, 0, &test::NoLockCall},
+    {"four threads without locks", As::Thread, 4, 50, 1, 0, &test::NoLockCall},
+    // Nobody's clean-up takes another running writer's new file.
+    {"four processes without locks", As::Process, 4, 100, 1, 0, &test::NoLockCall, true},
+};
+INSTANTIATE_TEST_SUITE_P(OnOtherFileSystems, ProfileWriters, ::testing::ValuesIn(kOnOtherFileSystems), CaseName);
 
-TEST_F(ProfileTest, WritersOfAnotherUserLoseNoKey) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
-    const WritersCase cases[] = {
-        {"two processes", As::OtherUser, 2, 150, 4, 0, nullptr},
-        {"six processes at paces of their own", As::OtherUser, 6, 75, 2, 700, nullptr},
-        {"three of root and three of the owner", As::RootAndOwner, 6, 100, 3, 0, nullptr},
-        {"four in a folder they may not list", As::UnlistedFolder, 4, 75, 2, 0, nullptr},
-        {"four in a network folder they may not list", As::UnlistedFolder, 4, 50, 2, 0,
-         &test::NetworkLockCall},
-    };
-    for (const WritersCase& c : cases) WriteAtOnce(c);
-}
+const WritersCase kOfAnotherUser[] = {
+    {"two processes", As::OtherUser, 2, 150, 4, 0, nullptr},
+    {"six processes at paces of their own", As::OtherUser, 6, 75, 2, 700, nullptr},
+    {"three of root and three of the owner", As::RootAndOwner, 6, 100, 3, 0, nullptr},
+    {"four in a folder they may not list", As::UnlistedFolder, 4, 75, 2, 0, nullptr},
+    {"four in a network folder they may not list", As::UnlistedFolder, 4, 50, 2, 0, &test::NetworkLockCall},
+};
+INSTANTIATE_TEST_SUITE_P(OfAnotherUser, ProfileWriters, ::testing::ValuesIn(kOfAnotherUser), CaseName);
 
 // The lock file of a folder that cannot be locked itself is made by whoever
 // writes there first, under that user's umask; every other user who may
