@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTempTag = ".~qarn-tmp-";
 constexpr size_t kTempRoom = kTempTag.size() + 10 + 1 + 10;
 
-
 // After the rename the folder's entry is what names the new file; until the
 // folder reaches the disk a power loss may bring the old name back. A failure
 // here is not reported: the file is replaced already.

@@ -64,7 +64,7 @@ void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
 
 class StoppedWriterChoice : public ::testing::TestWithParam<Choice> {};
 
-// Each of these writes the settings file, the developer file and (but the
+// Each of these writes the settings file, the developer file and (all but the
 // sound item) the restart point: three writes that may each meet the holder.
 TEST_P(StoppedWriterChoice, WaitsOnceNoLongerThanTheBound) {
     StoppedWriterGame game;
