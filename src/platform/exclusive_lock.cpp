@@ -30,24 +30,6 @@ bool StillNamed(int fd, const std::filesystem::path& file) {
            held.st_ino == named.st_ino;
 }
 
-// The lock file, open for reading and writing; made when missing, and then
-// its folder owner's, so that root's editor never shuts the user out of it.
-// A holder that lets go removes it between the two opens: then it is made
-// afresh.
-int OpenLockFile(const std::filesystem::path& file) {
-    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
-    for (;;) {
-        const int made = ::open(file.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
-        if (made >= 0) {
-            GiveToFolderOwner(made, file);
-            return made;
-        }
-        if (errno != EEXIST) return -1;
-        const int found = ::open(file.c_str(), kFlags);
-        if (found >= 0 || errno != ENOENT) return found;
-    }
-}
-
 std::error_code Flock(int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
     return errno == EWOULDBLOCK ? kLockHeldElsewhere : LastError();
@@ -58,7 +40,9 @@ std::error_code Flock(int fd) {
 std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
     Unlock();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const int fd = OpenLockFile(file);
+        // Made when missing, and then its folder owner's, so that root's
+        // editor never shuts the user out of it.
+        const int fd = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) return LastError();
         if (const std::error_code error = Flock(fd)) {
             ::close(fd);

@@ -108,13 +108,10 @@ std::error_code TakeLock(int fd, Clock::time_point deadline) {
 int OpenLockFile(const fs::path& folder) {
     const fs::path file = folder / kFolderLockFileName;
     constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
-    const int made = ::open(file.c_str(), kFlags | O_CREAT | O_EXCL, kLockFileMode);
-    if (made >= 0) {
-        GiveToFolderOwner(made, file);
-        ::fchmod(made, kLockFileMode);  // the umask took bits away
-        return made;
-    }
-    return errno == EEXIST ? ::open(file.c_str(), kFlags) : -1;
+    bool made = false;
+    const int fd = OpenOrMake(file, kFlags, kLockFileMode, &made);
+    if (made) ::fchmod(fd, kLockFileMode);  // the umask took bits away
+    return fd;
 }
 
 // Takes the system's lock for folder: the folder's own where it can be had,

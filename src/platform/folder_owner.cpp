@@ -19,20 +19,35 @@ void GiveToFolderOwner(int fd, const std::filesystem::path& file) {
     [[maybe_unused]] const int given = ::fchown(fd, folder.st_uid, folder.st_gid);
 }
 
-std::FILE* MakeFile(const std::filesystem::path& file, const char* mode) {
-    const std::string_view m(mode);
-    const bool update = m.find('+') != std::string_view::npos;
-    int flags = O_CREAT | O_EXCL | O_CLOEXEC | (update ? O_RDWR : O_WRONLY);
-    if (m.starts_with('a')) flags |= O_APPEND;
+int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* made) {
+    // Made exclusively, so that only the process that made the file gives it
+    // away; a file that another process removes between the two opens (a
+    // lock file let go) is made afresh.
+    for (;;) {
+        const int fresh = ::open(file.c_str(), flags | O_CREAT | O_EXCL, mode);
+        if (fresh >= 0) {
+            GiveToFolderOwner(fresh, file);
+            if (made != nullptr) *made = true;
+            return fresh;
+        }
+        if (errno != EEXIST) return -1;
+        const int found = ::open(file.c_str(), flags);
+        if (found >= 0 || errno != ENOENT) {
+            if (made != nullptr) *made = false;
+            return found;
+        }
+    }
+}
+
+std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode) {
+    const bool append = std::string_view(mode).starts_with('a');
     constexpr mode_t kAnyoneMayReadAndWrite = 0666;  // less what the umask takes
-    const int fd = ::open(file.c_str(), flags, kAnyoneMayReadAndWrite);
+    const int fd = OpenOrMake(file, O_CLOEXEC | (append ? O_WRONLY | O_APPEND : O_RDWR), kAnyoneMayReadAndWrite);
     if (fd < 0) return nullptr;
-    GiveToFolderOwner(fd, file);
     std::FILE* f = ::fdopen(fd, mode);
     if (f == nullptr) {
         const int error = errno;
         ::close(fd);
-        ::unlink(file.c_str());
         errno = error;
     }
     return f;

@@ -11,15 +11,23 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/types.h>
+
 namespace qarn {
 
 // Gives the file open as fd, just made at path file, to the owner and group
 // of its folder, as above.
 void GiveToFolderOwner(int fd, const std::filesystem::path& file);
 
-// Makes file, which must not exist yet, and opens it as std::fopen does with
-// mode ("wb", "w+b" or "ab"); the new file is given to its folder's owner.
-// Null with errno set when it cannot be made (EEXIST when it is there).
-std::FILE* MakeFile(const std::filesystem::path& file, const char* mode);
+// Opens file with flags (an access mode and such flags as O_APPEND,
+// O_CLOEXEC, O_NOFOLLOW; never O_CREAT), making it with mode (less the
+// umask) when it is missing; a file made here is given to its folder's
+// owner, and made, when given, says whether it was. -1 with errno set when
+// it can be neither opened nor made.
+int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* made = nullptr);
+
+// The same as std::fopen does with mode "ab" or "r+b", but making a missing
+// file (as "r+b" never does); null with errno set.
+std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode);
 
 }  // namespace qarn

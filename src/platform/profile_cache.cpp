@@ -122,10 +122,14 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
     if (fd < 0) return failed();
     std::string raw;
     std::error_code readError;
-    if (::fstat(fd, &st) != 0 || !ReadAll(fd, raw))
+    // Whatever took the file's place since the status (a device, a pipe) is
+    // never read.
+    if (::fstat(fd, &st) != 0)
         readError = LastError();
     else if (!S_ISREG(st.st_mode))
         readError = notAFile;
+    else if (!ReadAll(fd, raw))
+        readError = LastError();
     ::close(fd);
     if (readError) return unreadable(readError);
     if (kept && SameBytes(*kept, raw)) {

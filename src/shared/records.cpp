@@ -185,8 +185,7 @@ int16_t RecordFiles::Open(File& f, const std::filesystem::path& file, int16_t fl
         if (!std::filesystem::is_regular_file(file, ec)) Fail(f, kOpenWord);
         f.fp = std::fopen(file.string().c_str(), "rb");
     } else {
-        f.fp = std::fopen(file.string().c_str(), "r+b");
-        if (f.fp == nullptr && !std::filesystem::exists(file, ec)) f.fp = MakeFile(file, "w+b");
+        f.fp = OpenOrMakeFile(file, "r+b");
     }
     if (f.fp == nullptr) Fail(f, kOpenWord);
     if (std::fseek(f.fp, 0, SEEK_END) != 0) Fail(f, kOpenWord);

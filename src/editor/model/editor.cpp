@@ -3,7 +3,6 @@
 #include "editor/model/editor.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -27,9 +26,7 @@ namespace {
 // Makes a file that is missing and leaves one that is there as it is; the
 // system's reason when it cannot.
 std::error_code MakeMissingFile(const fs::path& file) {
-    std::FILE* made = MakeFile(file, "wb");
-    // One that is there is opened as it is, which tells a folder in its place.
-    if (made == nullptr && errno == EEXIST) made = OpenFile(file, "ab");
+    std::FILE* made = OpenOrMakeFile(file, "ab");
     if (made == nullptr) return LastError();
     std::fclose(made);
     return {};

@@ -2,11 +2,9 @@
 #include "editor/model/test_run.h"
 
 #include <cstdio>
-#include <system_error>
 
 #include "editor/model/editor.h"
 #include "platform/folder_owner.h"
-#include "platform/open_file.h"
 #include "platform/utf8_path.h"
 #include "shared/program_files.h"
 
@@ -16,18 +14,11 @@ namespace {
 
 constexpr const char* kTestSwitch = "/T";
 
-// Opened for reading and writing, so later records stay; created when missing.
-std::FILE* OpenTestFile(const std::filesystem::path& file) {
-    std::FILE* f = OpenFile(file, "r+b");
-    std::error_code ec;
-    if (f == nullptr && !std::filesystem::exists(file, ec)) f = MakeFile(file, "w+b");
-    return f;
-}
-
 }  // namespace
 
 bool WriteTestGame(const std::filesystem::path& file, const GameRec& game) {
-    std::FILE* f = OpenTestFile(file);
+    // Opened for reading and writing, so later records stay; made when missing.
+    std::FILE* f = OpenOrMakeFile(file, "r+b");
     if (f == nullptr) return false;
     const auto bytes = EncodeGame(game);
     bool ok = std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&

@@ -2,7 +2,6 @@
 // vehicle and hazards), its layout as a whole, and the appending writer.
 #include "game/shell/dump.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "game/engine/game.h"
@@ -10,7 +9,6 @@
 #include "game/shell/dump_tables.h"
 #include "game/shell/settings.h"
 #include "platform/folder_owner.h"
-#include "platform/open_file.h"
 
 namespace qarn {
 
@@ -142,8 +140,7 @@ std::string DumpText(const Game& g, const ShellFiles& files, std::string_view ti
 void AppendDump(const std::filesystem::path& file, std::string_view text) {
     // Append mode only ever adds at the end, so a failing write cannot cut
     // the dumps already in the file.
-    std::FILE* out = MakeFile(file, "ab");
-    if (out == nullptr && errno == EEXIST) out = OpenFile(file, "ab");
+    std::FILE* out = OpenOrMakeFile(file, "ab");
     if (out == nullptr) return;
     std::fwrite(text.data(), 1, text.size(), out);
     std::fclose(out);

@@ -101,16 +101,9 @@ std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, Un
     // read nor written, and the entry goes into the table this game holds.
     const ReplaceLock lock(sco);
     std::error_code why = lock.Error();
-    if (!why) {
-        // A file that cannot be read reads as the empty table, which must
-        // not be taken for what it holds; the table this game holds, with
-        // the unsaved entries in it already, stands in for it.
-        const ProfileSnapshot onDisk(sco);
-        if (!onDisk.Unreadable()) {
-            LoadFrom(st, onDisk);
-            for (const ScoreEntry& earlier : unsaved) EnterNamed(st, earlier);
-        }
-    }
+    // A file that cannot be read leaves the table this game holds, with the
+    // unsaved entries in it already, to stand in for it.
+    if (!why) LoadShownScores(st, sco, unsaved);
     const bool ranks = EnterNamed(st, entry);
     if (!ranks && unsaved.empty()) return {};
     if (!why) why = SaveScore(st, sco);
