@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "platform/folder_lock.h"
+#include "platform/system_error.h"
 
 namespace qarn {
 
@@ -37,9 +38,10 @@ bool IsErrorNumber(const std::error_code& why) {
 }
 
 std::string SystemReasonText(const std::error_code& why) {
-    const char* words = why == FolderBusyError() ? "ほかのプログラムがこのフォルダーに書き込み中です"
-                        : IsErrorNumber(why)     ? JapaneseReason(why.value())
-                                                 : nullptr;
+    const char* words = why == FolderBusyError()        ? "ほかのプログラムがこのフォルダーに書き込み中です"
+                        : why == NotARegularFileError() ? "通常のファイルではありません"
+                        : IsErrorNumber(why)            ? JapaneseReason(why.value())
+                                                        : nullptr;
     if (words == nullptr) return "システムからの報告: " + why.message();
     return std::string(words) + "（" + why.message() + "）";
 }

@@ -9,6 +9,7 @@
 #include <ios>
 
 #include "platform/folder_lock.h"
+#include "platform/system_error.h"
 
 namespace qarn {
 namespace {
@@ -44,10 +45,20 @@ TEST(SystemReason, KnownReasonsAreInJapaneseWithTheSystemsTextInBrackets) {
     }
 }
 
-// A writer that gave up waiting for another says so.
-TEST(SystemReason, AWriterThatWaitedTooLongSaysAnotherProgramIsWriting) {
-    const std::error_code why = FolderBusyError();
-    EXPECT_EQ(SystemReasonText(why), "ほかのプログラムがこのフォルダーに書き込み中です（" + why.message() + "）");
+// The program's own reasons: a writer that gave up waiting for another, and
+// a pipe or device where a file should be.
+TEST(SystemReason, TheProgramsOwnReasonsAreInJapaneseToo) {
+    const struct {
+        std::error_code why;
+        const char* words;
+    } cases[] = {
+        {FolderBusyError(), "ほかのプログラムがこのフォルダーに書き込み中です"},
+        {NotARegularFileError(), "通常のファイルではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(SystemReasonText(c.why), std::string(c.words) + "（" + c.why.message() + "）");
+    }
 }
 
 // Without Japanese words the system's text stands alone, said to be the
