@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/folder_owner.h"
+#include "platform/open_file.h"
 #include "platform/system_error.h"
 
 namespace qarn {

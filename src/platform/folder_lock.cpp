@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/folder_owner.h"
 #include "platform/lock_call.h"
+#include "platform/open_file.h"
 #include "platform/system_error.h"
 
 namespace qarn {

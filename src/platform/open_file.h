@@ -1,15 +1,17 @@
-// open_file.h: opening a file by its path with the C library's modes.
-//
-// std::fopen takes a narrow name, which on Windows is the ANSI code page and
-// cannot name every file; the wide call can.
+// open_file.h: opening a file by its path with the C library's modes, or
+// with the system's flags, making it when it is missing.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include <sys/types.h>
+
 namespace qarn {
 
+// std::fopen takes a narrow name, which on Windows is the ANSI code page and
+// cannot name every file; the wide call can.
 inline std::FILE* OpenFile(const std::filesystem::path& file, const char* mode) {
 #ifdef _WIN32
     const std::string narrow(mode);
@@ -18,5 +20,16 @@ inline std::FILE* OpenFile(const std::filesystem::path& file, const char* mode) 
     return std::fopen(file.c_str(), mode);
 #endif
 }
+
+// Opens file with flags (an access mode and such flags as O_APPEND,
+// O_CLOEXEC, O_NOFOLLOW; never O_CREAT), making it with mode (less the
+// umask) when it is missing; a file made here is given to its folder's
+// owner, and made, when given, says whether it was. -1 with errno set when
+// it can be neither opened nor made.
+int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* made = nullptr);
+
+// The same as std::fopen does with mode "ab" or "r+b", but making a missing
+// file (as "r+b" never does); null with errno set.
+std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode);
 
 }  // namespace qarn

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/folder_owner.h"
 #include "platform/numbers.h"
+#include "platform/open_file.h"
 #include "platform/progdir.h"
 #include "platform/sjis.h"
 

@@ -9,7 +9,6 @@
 
 #include "editor/model/open_check.h"
 #include "editor/model/work_names.h"
-#include "platform/folder_owner.h"
 #include "platform/open_file.h"
 #include "platform/progdir.h"
 #include "platform/replace_file.h"

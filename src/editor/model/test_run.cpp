@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "editor/model/editor.h"
-#include "platform/folder_owner.h"
+#include "platform/open_file.h"
 #include "platform/utf8_path.h"
 #include "shared/program_files.h"
 

@@ -8,7 +8,7 @@
 #include "game/shell/dump_format.h"
 #include "game/shell/dump_tables.h"
 #include "game/shell/settings.h"
-#include "platform/folder_owner.h"
+#include "platform/open_file.h"
 
 namespace qarn {
 
