@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <string_view>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,24 +12,43 @@
 
 namespace qarn {
 
+namespace {
+
+// The links the system follows in one name at most (Linux's bound): a longer
+// chain, as a loop, fails as the system fails it.
+constexpr int kMostSteps = 40;
+
+}  // namespace
+
 int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* made) {
     // Made exclusively, so that only the process that made the file gives it
-    // away; a file that another process removes between the two opens (a
-    // lock file let go) is made afresh.
-    for (;;) {
-        const int fresh = ::open(file.c_str(), flags | O_CREAT | O_EXCL, mode);
+    // away. A name that is there but cannot be opened without making it is a
+    // symbolic link to a missing file, or a file that another process
+    // removed between the two opens (a lock file let go). The link's target
+    // is made, as std::fopen makes it, in its own folder and for that
+    // folder's owner; the removed file is made afresh. Each is one step of a
+    // bounded walk, so no name can keep this turning.
+    std::filesystem::path name = file;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const int fresh = ::open(name.c_str(), flags | O_CREAT | O_EXCL, mode);
         if (fresh >= 0) {
-            GiveToFolderOwner(fresh, file);
+            GiveToFolderOwner(fresh, name);
             if (made != nullptr) *made = true;
             return fresh;
         }
         if (errno != EEXIST) return -1;
-        const int found = ::open(file.c_str(), flags);
+        const int found = ::open(name.c_str(), flags);
         if (found >= 0 || errno != ENOENT) {
             if (made != nullptr) *made = false;
             return found;
         }
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, notALink);
+        // A relative target is the link's folder's; an absolute one replaces it.
+        if (!notALink) name = name.parent_path() / target;
     }
+    errno = ELOOP;
+    return -1;
 }
 
 std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode) {

@@ -24,8 +24,10 @@ inline std::FILE* OpenFile(const std::filesystem::path& file, const char* mode) 
 // Opens file with flags (an access mode and such flags as O_APPEND,
 // O_CLOEXEC, O_NOFOLLOW; never O_CREAT), making it with mode (less the
 // umask) when it is missing; a file made here is given to its folder's
-// owner, and made, when given, says whether it was. -1 with errno set when
-// it can be neither opened nor made.
+// owner, and made, when given, says whether it was. A symbolic link to a
+// missing file is taken as std::fopen takes it: its target is made where
+// the target's folder is there (unless O_NOFOLLOW refuses every link). -1
+// with errno set when it can be neither opened nor made.
 int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* made = nullptr);
 
 // The same as std::fopen does with mode "ab" or "r+b", but making a missing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/support/editor_fixture.h"
+#include "shared/in_child.h"
 
 namespace qarn::test {
 namespace {
@@ -73,6 +74,32 @@ TEST_F(TestRun, FailuresAreToldAndTheEditorGoesOn) {
     EXPECT_EQ(host.messages[1].icon, MsgIcon::Critical);
     EXPECT_EQ(ui.starts.size(), 1u);  // only the first try
     EXPECT_TRUE(fs::exists(WorkFile()));
+}
+
+// A test file that is a link to nowhere is written as std::fopen writes
+// it: to the link's target where the target's folder is there; elsewhere
+// it fails, told as any failure of it. Each try runs in a child that is
+// ended if it spins.
+TEST_F(TestRun, ATestFileLinkedToAMissingFileIsWrittenToItsTargetOrTold) {
+    Start();
+    const struct {
+        const char* target;
+        std::string says;  // the message, or "" for none
+    } cases[] = {{"made.QG$", ""}, {"missing/T.QG$", "一時ファイル 処理エラー"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        fs::remove(dir / "$$TEMP$$.QG$");
+        fs::create_symlink(dir / c.target, dir / "$$TEMP$$.QG$");
+        const auto told = InBoundedChild([&] {
+            ed->TestRun();
+            std::string texts;
+            for (const std::string& text : TakeMessages()) texts += text;
+            return texts;
+        });
+        EXPECT_EQ(told, c.says);
+    }
+    EXPECT_EQ(ReadGames(dir / "made.QG$").size(), 1u);
+    EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 }  // namespace

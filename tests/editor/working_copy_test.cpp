@@ -13,7 +13,9 @@
 #include "editor/support/editor_fixture.h"
 #include "platform/exclusive_lock.h"
 #include "platform/replace_file.h"
+#include "platform/system_reason.h"
 #include "shared/game_file_rule.h"
+#include "shared/in_child.h"
 #include "shared/other_user.h"
 
 namespace qarn::test {
@@ -554,6 +556,48 @@ TEST_F(WorkingCopy, AWorkingCopyThatCannotBeMadeIsToldWithTheFolderAndTheReason)
         EXPECT_THAT(text, Not(HasSubstr("動いています")));
         EXPECT_EQ(told.messages[0].icon, MsgIcon::Critical);
     }
+}
+
+// A working copy that is a link to nowhere, left where a working copy was,
+// is made as std::fopen makes it: the link's target where the target's
+// folder is there. Where it is not, the editor tells why and ends, untitled
+// or with a game file named. Each start runs in a child that is ended if it
+// spins.
+TEST_F(WorkingCopy, AWorkingCopyLinkedToAMissingFileIsMadeThereOrToldWithTheReason) {
+    const std::string file = PutGames("g.QGM", {10});
+    const std::string cannot = "このフォルダーに作業ファイル $$WORK$$.QG$ を作れません。\r\n" + dir.path.string() +
+                               "\r\n" + SystemReasonText(std::make_error_code(std::errc::no_such_file_or_directory));
+    const struct {
+        const char* target;
+        std::string line;
+        std::string told;  // the messages and the caption
+    } cases[] = {
+        {"made", "", "QarnEdit - 無題 ( 1* )"},
+        {"made", file, "QarnEdit - " + file + " ( 1 )"},
+        {"missing/work", "", cannot + "ended"},
+        {"missing/work", file, cannot + "ended"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target + (" " + c.line));
+        fs::remove(dir / "made");
+        fs::remove(dir / "$$WORK$$.QG$");
+        fs::create_symlink(dir / c.target, dir / "$$WORK$$.QG$");
+        const auto told = InBoundedChild([&] {
+            std::string after;
+            try {
+                Start(c.line);
+                after = ed->Caption;
+            } catch (const ProcessExited&) {
+                after = "ended";
+            }
+            std::string texts;
+            for (const std::string& text : TakeMessages()) texts += text;
+            return texts + after;
+        });
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(fs::exists(dir / "made"), std::string_view(c.target) == "made");
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 TEST_F(WorkingCopy, AnEditorBeyondTheLastWorkingCopyIsToldAndEnds) {

@@ -48,6 +48,11 @@ TEST(ExclusiveLock, AFileThatCannotBeMadeGivesTheSystemsReason) {
     ExclusiveLock lock;
     EXPECT_EQ(lock.TryLock(dir / "plain" / "x.lock"), std::errc::not_a_directory);
     EXPECT_EQ(lock.TryLock(dir / "none" / "x.lock"), std::errc::no_such_file_or_directory);
+    // A link is never followed: through one, another file would be locked
+    // (and removed at the end) in its place.
+    fs::create_symlink(dir / "target", dir / "link.lock");
+    EXPECT_EQ(lock.TryLock(dir / "link.lock"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_FALSE(fs::exists(dir / "target"));
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include <string>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "shared/in_child.h"
 
 namespace qarn::test {
 
@@ -28,30 +29,7 @@ inline uid_t OwnerOf(const std::string& file) {
 // What run returns, run as described above; nothing when the child could not
 // change its user or did not end normally.
 inline std::optional<std::string> AsOtherUser(const std::function<std::string()>& run) {
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(out[0]);
-        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
-        const std::string text = run();
-        size_t sent = 0;
-        while (sent < text.size()) {
-            const ssize_t n = ::write(out[1], text.data() + sent, text.size() - sent);
-            if (n <= 0) _exit(1);
-            sent += static_cast<size_t>(n);
-        }
-        _exit(0);
-    }
-    ::close(out[1]);
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return text;
+    return InChild(run, [] { return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0); });
 }
 
 }  // namespace qarn::test

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "../fakes/fake_host.h"
+#include "in_child.h"
 #include "shared/records.h"
 #include "temp_folder.h"
 
@@ -297,6 +298,39 @@ TEST_F(RecordsTest, EveryFileFailureShowsItsTextAndEnds) {
         EXPECT_EQ(fake.messages[0].buttons, MsgButtons::Ok);
         EXPECT_EQ(fake.messages[0].caption, "Qarn");
     }
+}
+
+// A game file opened for writing through a link to nowhere is made as
+// std::fopen makes it: the link's target where the target's folder is
+// there; elsewhere it cannot be opened, as any file. Each case runs in a
+// child that is ended if the open spins.
+TEST_F(RecordsTest, ALinkToAMissingGameFileMakesItsTargetOrCannotBeOpened) {
+    const struct {
+        const char* target;
+        std::string says;  // the message, or "" for none
+    } cases[] = {{"made.QGM", ""}, {"missing/G.QGM", "ゲームファイル オープンエラー"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const auto link = dir / "link.QGM";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(dir / c.target, link);
+        const auto told = test::InBoundedChild([&] {
+            FakeHost fake;
+            RecordFiles f(fake, dir.path, "Qarn");
+            try {
+                f.OpenGameFile(1, link.string());
+                f.PutGameRec(1, MakeGame(3));
+                f.CloseGameFile();
+            } catch (const ProcessExited&) {
+            }
+            std::string texts;
+            for (const auto& message : fake.messages) texts += message.text;
+            return texts;
+        });
+        EXPECT_EQ(told, c.says);
+        EXPECT_EQ(std::filesystem::exists(dir / c.target), c.says.empty());
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir / "made.QGM"), kGameRecLen);
 }
 
 // A full disk is reported when the record is written, not later.

@@ -7,6 +7,7 @@
 
 #include "game/engine/game.h"
 #include "game/shell/dump.h"
+#include "shared/in_child.h"
 #include "support/shell_fixture.h"
 
 namespace qarn::test {
@@ -319,6 +320,31 @@ TEST_F(DumpTest, AFileThatCannotBeOpenedIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Dump.Log"));
     EXPECT_NO_THROW(AppendDump(dir / "missing" / "Dump.Log", "text\r\n"));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// A dump file that is a link to nowhere is taken as std::fopen takes it:
+// the dump goes to the link's target where the target's folder is there,
+// and is left out where it is not. Each append runs in a child that is
+// ended if it spins.
+TEST_F(DumpTest, ALinkToAMissingFileGetsTheDumpWhereTheTargetsFolderIsThere) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* target;
+        bool written;
+    } cases[] = {{"elsewhere.log", true}, {"missing/Dump.Log", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        fs::remove(dir / "Dump.Log");
+        fs::create_symlink(dir / c.target, dir / "Dump.Log");
+        const auto ended = InBoundedChild([&] {
+            AppendDump(dir / "Dump.Log", "text\r\n");
+            return std::string("ended");
+        });
+        EXPECT_EQ(ended, std::string("ended"));
+        EXPECT_EQ(dir.ReadText(c.target), c.written ? "text\r\n" : "");
+        EXPECT_TRUE(fs::is_symlink(dir / "Dump.Log"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// open_file_test.cpp: the open-or-make on names that are there, missing, or
+// symbolic links to files that are missing.
+#include "platform/open_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "shared/in_child.h"
+#include "shared/other_user.h"
+#include "shared/temp_folder.h"
+
+namespace qarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the open-or-make did with file: "made", "opened" or the system's
+// reason.
+std::string Outcome(const fs::path& file, int flags) {
+    bool made = false;
+    const int fd = OpenOrMake(file, flags | O_RDWR | O_CLOEXEC, 0666, &made);
+    if (fd < 0) return std::error_code(errno, std::generic_category()).message();
+    ::close(fd);
+    return made ? "made" : "opened";
+}
+
+// A link to nowhere is made as std::fopen makes it: its target where the
+// target's folder is there, else the system's reason. A lock file, opened
+// without following links, is never made through one. Faulty code spins on
+// such a link, so every case runs in a child that is ended if it does.
+TEST(OpenOrMake, ALinkToAMissingFileMakesItsTargetWhereItsFolderIsThere) {
+    TempFolder dir;
+    fs::create_directory(dir / "sub");
+    dir.Write("there", "x");
+    const auto link = [&](const char* name, const fs::path& to) { fs::create_symlink(to, dir / name); };
+    link("to-missing", dir / "made");
+    link("to-gone-folder", dir / "gone" / "file");
+    link("chain", "chain2");
+    link("chain2", "sub/made-at-the-end");
+    link("to-there", "there");
+    link("loop", "loop2");
+    link("loop2", "loop");
+    link("lock", dir / "no-lock");
+    fs::create_symlink("../made-beside", dir / "sub" / "up");
+    const struct {
+        const char* name;
+        int flags;
+        std::string outcome;
+        const char* madeFile;  // the file made, or nullptr
+    } cases[] = {
+        {"to-missing", 0, "made", "made"},
+        {"to-gone-folder", 0, std::make_error_code(std::errc::no_such_file_or_directory).message(), nullptr},
+        {"chain", 0, "made", "sub/made-at-the-end"},
+        {"sub/up", 0, "made", "made-beside"},
+        {"to-there", 0, "opened", nullptr},
+        {"loop", 0, std::make_error_code(std::errc::too_many_symbolic_link_levels).message(), nullptr},
+        {"lock", O_NOFOLLOW, std::make_error_code(std::errc::too_many_symbolic_link_levels).message(), nullptr},
+        {"new", 0, "made", "new"},
+        {"new", 0, "opened", nullptr},
+    };
+    // Relative targets are the links' own folders', never the current one's.
+    const fs::path elsewhere = dir / "elsewhere" / "deeper";
+    fs::create_directories(elsewhere);
+    const fs::path before = fs::current_path();
+    fs::current_path(elsewhere);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = InBoundedChild([&] { return Outcome(dir / c.name, c.flags); });
+        EXPECT_EQ(outcome, c.outcome) << "nothing: the open spun or crashed";
+        if (c.madeFile != nullptr) {
+            EXPECT_TRUE(fs::is_regular_file(dir / c.madeFile));
+        }
+    }
+    fs::current_path(before);
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+    EXPECT_FALSE(fs::exists(dir / "no-lock"));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_FALSE(fs::exists(dir / "elsewhere" / "made-beside"));
+}
+
+// The target of a link is made in the target's folder, so it is that
+// folder's owner's, whoever owns the link's folder.
+TEST(OpenOrMake, ALinksTargetMadeAsRootIsItsOwnFoldersOwners) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+    TempFolder dir;
+    fs::create_directory(dir / "users");
+    ASSERT_EQ(::chown((dir / "users").c_str(), kNobody, kNobody), 0);
+    fs::create_symlink(dir / "users" / "made", dir / "into-users");
+    fs::create_symlink(dir / "made", dir / "users" / "out-of-users");
+    const struct {
+        fs::path link, target;
+        uid_t owner;
+    } cases[] = {
+        {dir / "into-users", dir / "users" / "made", kNobody},
+        {dir / "users" / "out-of-users", dir / "made", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(InBoundedChild([&] { return Outcome(c.link, 0); }), "made");
+        EXPECT_EQ(OwnerOf(c.target), c.owner);
+    }
+}
+
+}  // namespace
+}  // namespace qarn::test
