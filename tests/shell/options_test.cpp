@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/engine/game.h"
 #include "game/shell/settings.h"
+#include "shared/in_child.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
@@ -194,6 +201,67 @@ TEST_F(OptionsTest, HandSetSkipKeysSurviveSaving) {
     EXPECT_NE(ini.find("SkipPCValidate=-1\r\n"), std::string::npos);
     EXPECT_NE(ini.find("Sound=-1\r\n"), std::string::npos);
     EXPECT_NE(ini.find("Game=\r\n"), std::string::npos);
+}
+
+// A named pipe at file holding text with no writer on it: whoever reads it
+// gets the text and then its end. The pipe keeps the text as long as the
+// descriptor returned (its reader) is open; -1 when it cannot be made.
+int PipeHolding(const std::filesystem::path& file, std::string_view text) {
+    if (::mkfifo(file.c_str(), 0644) != 0) return -1;
+    const int writer = ::open(file.c_str(), O_RDWR | O_CLOEXEC);  // needs no reader first
+    const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool held = writer >= 0 && reader >= 0 && ::write(writer, text.data(), text.size()) == ssize_t(text.size());
+    if (writer >= 0) ::close(writer);
+    if (held) return reader;
+    if (reader >= 0) ::close(reader);
+    return -1;
+}
+
+// What a start loads from the settings and the scores.
+std::string Loaded(const Game& g) {
+    return "sound " + std::to_string(g.opt.OptSound) + " arrow " + std::to_string(g.opt.OptArrow) + " skill " +
+           std::to_string(g.opt.OptSkill) + " top " + std::to_string(g.st.ScoreDim[1]) + " " +
+           std::to_string(g.st.ClearDim[1]) + " " + g.st.GamerDim[1];
+}
+
+// A pipe or a device in the place of the settings or the scores is never
+// read, and the game starts with the defaults: read, a pipe gives whatever
+// was put into it, and /dev/zero never ends. Each start runs in a child
+// that is ended if it does not end.
+TEST_F(OptionsTest, APipeOrADeviceForTheSettingsOrTheScoresIsNeverRead) {
+    LoadOptions(g, sf);
+    const std::string defaults = Loaded(g);
+    const struct {
+        std::filesystem::path file;
+        std::string text;  // what the pipe holds
+    } files[] = {
+        {sf.IniFileName, "[Setup]\r\nSound=0\r\nArrow=0\r\nSkill=2\r\n"},
+        {sf.ScoFileName, "[Score]\r\nScore01=900\r\nClear01=3\r\nGamer01=Pipe\r\n"},
+    };
+    for (const auto& f : files) {
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(f.file.filename().string() + (pipe ? " as a pipe" : " as a link to /dev/zero"));
+            std::filesystem::remove(f.file);
+            const int held = pipe ? PipeHolding(f.file, f.text) : -1;
+            if (pipe) {
+                ASSERT_GE(held, 0);
+            } else {
+                std::filesystem::create_symlink("/dev/zero", f.file);
+            }
+            EXPECT_EQ(InBoundedChild([&] {
+                          LoadOptions(g, sf);
+                          return Loaded(g);
+                      }),
+                      defaults);
+            if (pipe) {
+                int unread = 0;
+                EXPECT_EQ(::ioctl(held, FIONREAD, &unread), 0);
+                EXPECT_EQ(unread, int(f.text.size()));
+                ::close(held);
+            }
+        }
+        std::filesystem::remove(f.file);
+    }
 }
 
 TEST_F(OptionsTest, ABrokenConfigurationEndsTheProgramWithCode21) {
