@@ -641,5 +641,25 @@ TEST_F(WorkingCopy, WhatTheEditorMakesAsRootInAUsersFolderIsTheUsers) {
     EXPECT_EQ(written, "test saved work");
 }
 
+// Started on a named game file, the editor copies it in as a new working
+// copy (the one it made first is removed): as root in a user's folder, that
+// copy is the user's as well, and the user's own editor goes on writing it.
+TEST_F(WorkingCopy, TheCopyOfANamedFileMadeAsRootInAUsersFolderIsTheUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+    ASSERT_EQ(::chown(dir.path.c_str(), kNobody, kNobody), 0);
+    Start(PutGames("g.QGM", {10, 20}));
+    EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{10, 20}));
+    EXPECT_EQ(OwnerOf(WorkFile()), kNobody);
+    EXPECT_TRUE(TakeMessages().empty());
+
+    const auto written = AsOtherUser([&] {
+        std::FILE* work = std::fopen(WorkFile().c_str(), "r+b");
+        if (work == nullptr) return std::string("no-work");
+        std::fclose(work);
+        return std::string("work");
+    });
+    EXPECT_EQ(written, std::string("work"));
+}
+
 }  // namespace
 }  // namespace qarn::test
