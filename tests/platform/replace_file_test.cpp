@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -248,13 +249,20 @@ TEST(ReplaceFile, ASlowWriterKeepsItsNewFile) {
 // A rewrite by the file's owner (not root, whose writes keep them anyway)
 // keeps every permission bit, the set-user-id and set-group-id bits too,
 // which a write by anyone else clears once they are set.
+// A mode as chmod takes it, in octal, so that a failure reads as one.
+std::string Octal(mode_t mode) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0%o", static_cast<unsigned>(mode));
+    return text;
+}
+
 TEST(ReplaceFile, AnOwnersRewriteKeepsEveryPermissionBit) {
     test::TempFolder dir;
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(dir.path.c_str(), test::kNobody, test::kNobody), 0);
     }
     for (const mode_t mode : {02775, 04755, 06750, 0640}) {
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(Octal(mode));
         const auto kept = test::AsOtherUser([&] {
             const fs::path file = dir / "GAME.DAT";
             fs::remove(file);
@@ -262,9 +270,9 @@ TEST(ReplaceFile, AnOwnersRewriteKeepsEveryPermissionBit) {
             if (!ReplaceFile(file, std::string(100000, 'x'))) return std::string("not written");
             struct stat st {};
             ::stat(file.c_str(), &st);
-            return std::to_string(st.st_mode & 07777);
+            return Octal(st.st_mode & 07777);
         });
-        EXPECT_EQ(kept, std::to_string(mode));
+        EXPECT_EQ(kept, Octal(mode));
     }
 }
 
