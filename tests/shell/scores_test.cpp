@@ -10,6 +10,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -422,11 +423,57 @@ TEST(ScoreTable, FormatsScoresWithThousandsSeparators) {
     for (auto [v, text] : cases) EXPECT_EQ(FormatScore(v), text);
 }
 
-TEST(ScoreTable, TypedNamesAreTrimmedAndNeverEmpty) {
-    EXPECT_EQ(GamerName("  Aki  "), "Aki");
-    EXPECT_EQ(GamerName(" \t "), "Qarn");
-    EXPECT_EQ(GamerName(""), "Qarn");
-    EXPECT_EQ(GamerName("a b"), "a b");
+// A name is stored on one line: what the file cannot hold (a pasted line
+// break) becomes a blank, and blanks at either end go.
+TEST(ScoreTable, TypedNamesAreTrimmedOnOneLineAndNeverEmpty) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"  Aki  ", "Aki"},
+        {" \t ", "Qarn"},
+        {"", "Qarn"},
+        {"a b", "a b"},
+        {"AB\nCD", "AB CD"},
+        {"\r\nハナコ\r\n", "ハナコ"},
+        {"\n", "Qarn"},
+        {std::string_view("A\0B", 3), "A B"},
+    };
+    for (const auto& [typed, stored] : cases) EXPECT_EQ(GamerName(typed), stored) << typed;
+}
+
+// A name with a pasted line break is saved once, on one line with its
+// letters, and the next entry adds one row: both saves succeed and leave
+// nothing unsaved.
+TEST(ScoreTable, ANameWithALineBreakIsSavedOnceOnOneLine) {
+    TempFolder dir;
+    const fs::path sco = dir / "Qarn.SCO";
+    GameState st;
+    FillDescending(st);
+    SaveScore(st, sco);
+    UnsavedScores unsaved;
+    EXPECT_FALSE(SaveNewScore(st, sco, unsaved, 5000, 9, "AB\nCD"));
+    EXPECT_TRUE(unsaved.empty());
+    EXPECT_FALSE(SaveNewScore(st, sco, unsaved, 4000, 8, "EF"));
+    EXPECT_TRUE(unsaved.empty());
+    const GameState expected = TableOf({{5000, 9, "AB CD"}, {4000, 8, "EF"}, {1000, 10, "P1"}, {900, 9, "P2"},
+                                        {800, 8, "P3"}, {700, 7, "P4"}, {600, 6, "P5"}, {500, 5, "P6"},
+                                        {400, 4, "P7"}, {300, 3, "P8"}});
+    EXPECT_TRUE(SameTable(LoadedFrom(sco), expected));
+    EXPECT_TRUE(SameTable(st, expected));
+    EXPECT_NE(dir.ReadText("Qarn.SCO").find("\r\nGamer01=AB CD\r\n"), std::string::npos);
+}
+
+// A hand-edited file's name may hold what a write refuses (NUL): the table
+// is written all the same, that name with a blank in its place, and the
+// entry is saved.
+TEST(ScoreTable, ANameTheFileCannotHoldIsWrittenWithABlank) {
+    TempFolder dir;
+    const fs::path sco = dir / "Qarn.SCO";
+    using namespace std::string_literals;
+    dir.Write("Qarn.SCO", "[Score]\r\nScore01=3000\r\nClear01=5\r\nGamer01=A\0B\r\n"s);
+    GameState st;
+    UnsavedScores unsaved;
+    EXPECT_FALSE(SaveNewScore(st, sco, unsaved, 4000, 8, "EF"));
+    EXPECT_TRUE(unsaved.empty());
+    EXPECT_TRUE(SameTable(LoadedFrom(sco), TableOf({{4000, 8, "EF"}, {3000, 5, "A B"}})));
 }
 
 class ScoreDialogTest : public ::testing::Test {

@@ -81,7 +81,10 @@ std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco)
     for (int n = 1; n <= kScoreRows; ++n) {
         keys.emplace_back(RowKey("Score", n), std::to_string(st.ScoreDim[n]));
         keys.emplace_back(RowKey("Clear", n), std::to_string(st.ClearDim[n]));
-        keys.emplace_back(RowKey("Gamer", n), st.GamerDim[n]);
+        // A name the dialog did not make (a hand-edited file's) may still
+        // hold what a write refuses; refused, its key would keep another
+        // row's name while the file was written all the same.
+        keys.emplace_back(RowKey("Gamer", n), WritableValue(st.GamerDim[n]));
     }
     std::vector<ProfileEntry> entries;
     for (const auto& [key, value] : keys) entries.push_back({key, value});
@@ -139,7 +142,10 @@ int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {
 }
 
 std::string GamerName(std::string_view typed) {
-    const std::string_view name = TrimBlanks(typed);
+    // A name pasted with its line break would otherwise be refused by the
+    // write, and the entry's row would keep another name.
+    const std::string writable = WritableValue(typed);
+    const std::string_view name = TrimBlanks(writable);
     return name.empty() ? kDefaultGamer : std::string(name);
 }
 

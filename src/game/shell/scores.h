@@ -36,7 +36,8 @@ void LoadScore(GameState& st, const std::filesystem::path& sco);
 // the file cannot be read.
 void LoadShownScores(GameState& st, const std::filesystem::path& sco, const UnsavedScores& unsaved);
 // Writes all thirty keys of the table in one replacement of the file; why
-// it could not, or nothing when it did.
+// it could not, or nothing when it did. Every key is written: a name that
+// holds what the file cannot (a line break) is written with a blank there.
 std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco);
 
 // Enters a new score the player named: score, clear cleared games and the
@@ -62,8 +63,9 @@ std::string ScoreSaveFailureText(const std::error_code& why);
 // below every row with an equal or higher score, dropping row 10. Returns
 // the row (1..10), or kNoEntry when scr does not beat row 10.
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr);
-// The name stored for what the player typed: blanks at either end removed,
-// "Qarn" when nothing is left.
+// The name stored for what the player typed, on one line: each character a
+// profile value cannot hold (a line break, NUL) turned into a blank, blanks
+// at either end removed, "Qarn" when nothing is left.
 std::string GamerName(std::string_view typed);
 // Every row to score 0, no cleared games and the name "Qarn".
 void ClearScores(GameState& st);
