@@ -558,7 +558,10 @@ TEST_F(ScoreDialogTest, ClosingWithoutOkKeepsTheEntryUnnamedAndUnsaved) {
     EXPECT_EQ(st.GamerDim[7], "");
 }
 
-TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingEntry) {
+// A Clear drops the entry waiting for its name and the session's unsaved
+// entries: the next saved score does not bring an old one back.
+TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingAndUnsavedEntries) {
+    unsaved.push_back({4000, 8, "Ken"});  // a save that failed earlier
     ScoreDialog dialog(st, Sco(), unsaved, host);
     int32_t scr = 5000, clr = 9;
     dialog.DispScore(scr, clr);
@@ -567,13 +570,42 @@ TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingEntry) {
     EXPECT_TRUE(dialog.NameBox()->isHidden());
     EXPECT_EQ(dialog.ScoreLabel(1)->text(), "0");
     EXPECT_EQ(dialog.GamerLabel(1)->text(), "Qarn");
-    GameState back;
-    FillDescending(back);
-    LoadScore(back, Sco());
-    for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(back.ScoreDim[n], 0);
-        EXPECT_EQ(back.GamerDim[n], "Qarn");
+    EXPECT_TRUE(SameTable(LoadedFrom(Sco()), TableOf({})));
+    EXPECT_TRUE(host.messages.empty());
+
+    ASSERT_FALSE(SaveNewScore(st, Sco(), unsaved, 450, 3, "Ann"));
+    EXPECT_TRUE(SameTable(LoadedFrom(Sco()), TableOf({{450, 3, "Ann"}})));
+}
+
+// A Clear that cannot be written is told with the system's reason, and
+// changes nothing: the table and the unsaved entries stay as they were,
+// shown in this window and in the next.
+TEST_F(ScoreDialogTest, AClearThatCannotBeWrittenKeepsTheTableAndTheUnsavedEntries) {
+    SaveScore(st, Sco());
+    unsaved.push_back({5000, 9, "Ken"});
+    fs::permissions(Sco(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = dir.ReadText("Qarn.SCO");
+    const std::vector<std::string> shown = {"Ken", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9"};
+    {
+        ScoreDialog dialog(st, Sco(), unsaved, host);
+        int32_t none = 0, noneCleared = 0;
+        dialog.DispScore(none, noneCleared);
+        const GameState held = st;
+        dialog.ClearButton()->click();
+        ASSERT_EQ(host.messages.size(), 1u) << "the failure is told";
+        EXPECT_EQ(host.messages[0].text,
+                  "スコアを保存できません。" + SystemReasonText(std::make_error_code(std::errc::permission_denied)));
+        EXPECT_TRUE(SameTable(st, held));
+        EXPECT_EQ(Names(dialog), shown);
+        EXPECT_EQ(dialog.ScoreLabel(1)->text(), "5,000");
     }
+    ASSERT_EQ(unsaved.size(), 1u);
+    EXPECT_EQ(unsaved[0].name, "Ken");
+    EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
+    ScoreDialog next(st, Sco(), unsaved, host);
+    int32_t none = 0, noneCleared = 0;
+    next.DispScore(none, noneCleared);
+    EXPECT_EQ(Names(next), shown);
 }
 
 // Two games run from one folder: each one's high-score window shows the

@@ -117,6 +117,16 @@ std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, Un
     return why;
 }
 
+std::error_code SaveClearedScores(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved) {
+    GameState cleared;
+    ClearScores(cleared);
+    const std::error_code why = SaveScore(cleared, sco);
+    if (why) return why;
+    ClearScores(st);
+    unsaved.clear();
+    return {};
+}
+
 std::string ScoreSaveFailureText(const std::error_code& why) {
     return "スコアを保存できません。" + SystemReasonText(why);
 }

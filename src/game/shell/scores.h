@@ -55,6 +55,13 @@ std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco)
 std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved,
                              int32_t score, int32_t clear, const std::string& name);
 
+// Clears the table: every row of the file and of st emptied (see
+// ClearScores) and the session's unsaved entries dropped. Returns why the
+// file could not be written; st and unsaved are then as they were, so the
+// rows a failed Clear would have dropped are still shown and still saved by
+// the next save.
+std::error_code SaveClearedScores(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved);
+
 // What the player is told when an entry or a cleared table could not be
 // saved: the words and the system's reason.
 std::string ScoreSaveFailureText(const std::error_code& why);
