@@ -2,9 +2,13 @@
 // score goes, saving, and the Score dialog showing it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -22,6 +26,7 @@
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
 #include "platform/system_reason.h"
+#include "shared/ui/message_box.h"
 #include "shared/other_user.h"
 #include "shared/stopped_lock_holder.h"
 #include "support/killed_saves.h"
@@ -594,7 +599,7 @@ TEST_F(ScoreDialogTest, AClearThatCannotBeWrittenKeepsTheTableAndTheUnsavedEntri
         dialog.ClearButton()->click();
         ASSERT_EQ(host.messages.size(), 1u) << "the failure is told";
         EXPECT_EQ(host.messages[0].text,
-                  "スコアを保存できません。" + SystemReasonText(std::make_error_code(std::errc::permission_denied)));
+                  "スコアを保存できません。\r\n" + SystemReasonText(std::make_error_code(std::errc::permission_denied)));
         EXPECT_TRUE(SameTable(st, held));
         EXPECT_EQ(Names(dialog), shown);
         EXPECT_EQ(dialog.ScoreLabel(1)->text(), "5,000");
@@ -690,7 +695,7 @@ TEST_F(ScoreDialogTest, AnEntryThatCannotBeSavedIsToldAndStaysForTheSession) {
         }
         undo();
         ASSERT_EQ(host.messages.size(), 1u) << "the failure is told";
-        EXPECT_EQ(host.messages[0].text, "スコアを保存できません。" + SystemReasonText(c.why));
+        EXPECT_EQ(host.messages[0].text, "スコアを保存できません。\r\n" + SystemReasonText(c.why));
         EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
         EXPECT_EQ(st.GamerDim[1], "Ken");
@@ -708,6 +713,53 @@ TEST_F(ScoreDialogTest, AnEntryThatCannotBeSavedIsToldAndStaysForTheSession) {
         EXPECT_EQ(LoadedFrom(Sco()).GamerDim[1], "Ken") << "the next save writes it too";
         EXPECT_EQ(LoadedFrom(Sco()).GamerDim[3], "Ann");
         EXPECT_TRUE(unsaved.empty());
+    }
+}
+
+// The lines of a label's text as the label lays them out at its width.
+QStringList ShownLines(const QLabel& label) {
+    QStringList lines;
+    const QString text = label.text().remove(QLatin1Char('\r'));
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// The box that tells a failed save breaks its lines where a reader would:
+// at the end of a sentence, before a bracket or at a blank, never between
+// two letters, as Qt would inside a Japanese word (written without blanks).
+TEST(ScoreSaveFailureBox, BreaksItsLinesWhereAReaderWould) {
+    EnsureQtApp();
+    QStringList lines;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) lines = ShownLines(*label);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+    const QString text = QString::fromStdString(ScoreSaveFailureText(FolderBusyError()));
+    RunMessageBox(nullptr, QMessageBox::Warning, "Qarn", text, {QMessageBox::Ok});
+    ASSERT_GE(lines.size(), 2) << "the text fills more than one line";
+    EXPECT_EQ(lines.join(QString()), QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& before = lines[i - 1];
+        const QString& after = lines[i];
+        EXPECT_FALSE(!before.isEmpty() && !after.isEmpty() && before.back().isLetterOrNumber() &&
+                     after.front().isLetterOrNumber())
+            << (before + " / " + after).toStdString();
     }
 }
 

@@ -63,7 +63,7 @@ std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, Un
 std::error_code SaveClearedScores(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved);
 
 // What the player is told when an entry or a cleared table could not be
-// saved: the words and the system's reason.
+// saved: the words, and the system's reason on the next line.
 std::string ScoreSaveFailureText(const std::error_code& why);
 
 // Makes the new row for score scr (with clr cleared games and an empty name)
