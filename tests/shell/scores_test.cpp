@@ -14,6 +14,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "shared/ui/message_box.h"
 #include "shared/other_user.h"
 #include "shared/stopped_lock_holder.h"
+#include "shared/system_call_stops.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
@@ -180,29 +182,67 @@ TEST_F(TwoScoreTables, AKilledSaveLeavesOneWholeTable) {
     }
 }
 
-// A game that starts while another saves reads one whole table, never the
-// rows of one beside the rows of the other.
+// The n-th table of a run of saves: second's rows, each with n cleared games.
+GameState NumberedTable(const GameState& second, int32_t n) {
+    GameState st = second;
+    for (int row = 1; row <= kScoreRows; ++row) st.ClearDim[row] = n;
+    return st;
+}
+
+// A game that loads the table while another saves it reads one whole table,
+// never the rows of one beside the rows of another. One game runs traced,
+// stopped at each of its system calls, and the other acts at every stop:
+// loads the table between every two steps of the saves, or saves a table
+// of its own between every two steps of a load. Either way a load meets
+// every state the saves leave, at moments no scheduling moves.
 TEST_F(TwoScoreTables, ALoadWhileAnotherGameSavesReadsOneWholeTable) {
-    SaveScore(first, sco);
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        for (;;) {
-            SaveScore(second, sco);
-            SaveScore(first, sco);
+    // The number of the whole table a load read (0 for first), or -1.
+    auto wholeTable = [&](const GameState& back) {
+        if (SameTable(back, first)) return 0;
+        const int32_t n = back.ClearDim[1];
+        return n > 0 && SameTable(back, NumberedTable(second, n)) ? n : -1;
+    };
+    std::set<int> read;  // the numbers of the tables the stops' loads read
+    int saves = 0;       // the stops' saves
+    struct Case {
+        const char* what;
+        std::function<bool()> traced;  // the traced game's part: true when all it loaded was whole
+        std::function<void()> atEachStop;
+        std::set<int> read;  // by the stops' loads
+    };
+    const Case cases[] = {
+        {"loads between the steps of saves",
+         [&] {
+             for (int n = 1; n <= 3; ++n) {
+                 SaveScore(NumberedTable(second, n), sco);
+                 SaveScore(first, sco);
+             }
+             return true;
+         },
+         [&] { read.insert(wholeTable(LoadedFrom(sco))); },
+         {0, 1, 2, 3}},
+        {"saves between the steps of a load",
+         [&] {
+             bool whole = true;
+             for (int load = 0; load < 3; ++load) whole = wholeTable(LoadedFrom(sco)) >= 0 && whole;
+             return whole;
+         },
+         [&] { SaveScore(NumberedTable(second, ++saves), sco); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        read.clear();
+        saves = 0;
+        SaveScore(first, sco);
+        const Traced ended = AtEverySystemCall(c.traced, c.atEachStop);
+        if (ended == Traced::Untraceable) GTEST_SKIP() << "no process may trace its child here";
+        EXPECT_EQ(ended, Traced::Succeeded) << "the traced game's loads were whole";
+        EXPECT_EQ(read, c.read) << "-1: a load mixed tables";
+        if (c.read.empty()) {
+            EXPECT_GT(saves, 1) << "the saves went on during the loads";
         }
     }
-    for (int wait = 0; wait < 5000 && !SameTable(LoadedFrom(sco), second); ++wait) ::usleep(200);
-    int mixed = 0, ofSecond = 0;
-    for (int load = 0; load < 300; ++load) {
-        const GameState back = LoadedFrom(sco);
-        mixed += SameTable(back, first) || SameTable(back, second) ? 0 : 1;
-        ofSecond += SameTable(back, second) ? 1 : 0;
-    }
-    ::kill(saver, SIGKILL);
-    ::waitpid(saver, nullptr, 0);
-    EXPECT_EQ(mixed, 0) << "loads of 300 that mixed two tables";
-    EXPECT_GT(ofSecond, 0) << "the saves went on between the loads";
 }
 
 // Whatever another game saved since this one loaded the table, a new entry
