@@ -142,9 +142,9 @@ void ScoreDialog::OkClicked() {
 
 void ScoreDialog::ClearClicked() {
     const std::error_code why = SaveClearedScores(st_, sco_, unsaved_);
-    // Nothing was cleared: the window goes on showing the table, and the
-    // entry waiting for its name may still be named.
     TellFailure(why);
+    // A failed Clear cleared nothing: the window goes on showing the table,
+    // and the entry waiting for its name may still be named.
     if (why) return;
     int32_t none = 0;
     int32_t noneCleared = 0;
