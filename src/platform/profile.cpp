@@ -38,14 +38,15 @@ size_t CopyCut(std::string_view text, std::string& out, size_t bufSize) {
     return out.size();
 }
 
+// What no name or value may hold: it would end the line or the text.
+constexpr std::string_view kLineBreaks("\r\n\0", 3);
+
 // Texts that a write refuses, because the line it wrote would not read back
 // as the same key: a line break or NUL anywhere, and a key that is empty,
 // holds "=", would read as a comment or a header, or starts with the bytes of
 // a byte-order mark (at the top of the file they would be taken for one).
 bool Writable(std::string_view section, std::string_view key, std::string_view value) {
-    auto breaks = [](std::string_view s) {
-        return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
-    };
+    auto breaks = [](std::string_view s) { return s.find_first_of(kLineBreaks) != s.npos; };
     if (breaks(section) || breaks(key) || breaks(value)) return false;
     return !key.empty() && key.find('=') == key.npos && key.front() != ';' &&
            key.front() != '[' && !key.starts_with(kUtf8Bom);
@@ -124,6 +125,13 @@ bool Unchanged(const ProfileText& p, std::string_view section, std::string_view 
 }
 
 }  // namespace
+
+std::string WritableValue(std::string_view text) {
+    std::string value(text);
+    for (size_t at = value.find_first_of(kLineBreaks); at != value.npos; at = value.find_first_of(kLineBreaks, at))
+        value[at] = ' ';
+    return value;
+}
 
 ProfileSnapshot::ProfileSnapshot(const fs::path& file) {
     std::shared_ptr<const ProfileText> p;

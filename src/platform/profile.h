@@ -75,6 +75,10 @@ private:
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
 
+// The text as a value that a write takes: each character that a write
+// refuses in a value (a line break, NUL) becomes a blank, the rest stays.
+std::string WritableValue(std::string_view text);
+
 // A key and the value to write to it.
 struct ProfileEntry {
     std::string_view key;

@@ -316,6 +316,24 @@ TEST_F(ProfileTest, RefusesWritesThatWouldNotReadBack) {
     EXPECT_EQ(Bytes(), "[A]\r\nk=1\r\n");
 }
 
+// A value made writable is written on its key's one line and reads back
+// with every character but those a write refuses, which become blanks.
+TEST_F(ProfileTest, AValueMadeWritableReadsBackOnItsLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"AB\nCD", "AB CD"},
+        {"a\r\nb", "a  b"},
+        {std::string_view("nul\0x", 5), "nul x"},
+        {"名前 a=b", "名前 a=b"},
+    };
+    for (const auto& [given, made] : cases) {
+        SCOPED_TRACE(made);
+        EXPECT_EQ(WritableValue(given), made);
+        Put("[A]\r\n");
+        ASSERT_TRUE(WritePrivateProfileString("A", "k", WritableValue(given), file_));
+        EXPECT_EQ(Bytes(), "[A]\r\nk=" + std::string(made) + "\r\n");
+    }
+}
+
 // Several keys in one replacement: each as its own write would put it, a
 // key given twice ends with its last value, and an entry that cannot be
 // written keeps its key's old value while the others are written.

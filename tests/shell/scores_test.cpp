@@ -2,14 +2,20 @@
 // score goes, saving, and the Score dialog showing it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,8 +27,10 @@
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
 #include "platform/system_reason.h"
+#include "shared/ui/message_box.h"
 #include "shared/other_user.h"
 #include "shared/stopped_lock_holder.h"
+#include "shared/system_call_stops.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
@@ -174,29 +182,67 @@ TEST_F(TwoScoreTables, AKilledSaveLeavesOneWholeTable) {
     }
 }
 
-// A game that starts while another saves reads one whole table, never the
-// rows of one beside the rows of the other.
+// The n-th table of a run of saves: second's rows, each with n cleared games.
+GameState NumberedTable(const GameState& second, int32_t n) {
+    GameState st = second;
+    for (int row = 1; row <= kScoreRows; ++row) st.ClearDim[row] = n;
+    return st;
+}
+
+// A game that loads the table while another saves it reads one whole table,
+// never the rows of one beside the rows of another. One game runs traced,
+// stopped at each of its system calls, and the other acts at every stop:
+// loads the table between every two steps of the saves, or saves a table
+// of its own between every two steps of a load. Either way a load meets
+// every state the saves leave, at moments no scheduling moves.
 TEST_F(TwoScoreTables, ALoadWhileAnotherGameSavesReadsOneWholeTable) {
-    SaveScore(first, sco);
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        for (;;) {
-            SaveScore(second, sco);
-            SaveScore(first, sco);
+    // The number of the whole table a load read (0 for first), or -1.
+    auto wholeTable = [&](const GameState& back) {
+        if (SameTable(back, first)) return 0;
+        const int32_t n = back.ClearDim[1];
+        return n > 0 && SameTable(back, NumberedTable(second, n)) ? n : -1;
+    };
+    std::set<int> read;  // the numbers of the tables the stops' loads read
+    int saves = 0;       // the stops' saves
+    struct Case {
+        const char* what;
+        std::function<bool()> traced;  // the traced game's part: true when all it loaded was whole
+        std::function<void()> atEachStop;
+        std::set<int> read;  // by the stops' loads
+    };
+    const Case cases[] = {
+        {"loads between the steps of saves",
+         [&] {
+             for (int n = 1; n <= 3; ++n) {
+                 SaveScore(NumberedTable(second, n), sco);
+                 SaveScore(first, sco);
+             }
+             return true;
+         },
+         [&] { read.insert(wholeTable(LoadedFrom(sco))); },
+         {0, 1, 2, 3}},
+        {"saves between the steps of a load",
+         [&] {
+             bool whole = true;
+             for (int load = 0; load < 3; ++load) whole = wholeTable(LoadedFrom(sco)) >= 0 && whole;
+             return whole;
+         },
+         [&] { SaveScore(NumberedTable(second, ++saves), sco); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        read.clear();
+        saves = 0;
+        SaveScore(first, sco);
+        const Traced ended = AtEverySystemCall(c.traced, c.atEachStop);
+        if (ended == Traced::Untraceable) GTEST_SKIP() << "no process may trace its child here";
+        EXPECT_EQ(ended, Traced::Succeeded) << "the traced game's loads were whole";
+        EXPECT_EQ(read, c.read) << "-1: a load mixed tables";
+        if (c.read.empty()) {
+            EXPECT_GT(saves, 1) << "the saves went on during the loads";
         }
     }
-    for (int wait = 0; wait < 5000 && !SameTable(LoadedFrom(sco), second); ++wait) ::usleep(200);
-    int mixed = 0, ofSecond = 0;
-    for (int load = 0; load < 300; ++load) {
-        const GameState back = LoadedFrom(sco);
-        mixed += SameTable(back, first) || SameTable(back, second) ? 0 : 1;
-        ofSecond += SameTable(back, second) ? 1 : 0;
-    }
-    ::kill(saver, SIGKILL);
-    ::waitpid(saver, nullptr, 0);
-    EXPECT_EQ(mixed, 0) << "loads of 300 that mixed two tables";
-    EXPECT_GT(ofSecond, 0) << "the saves went on between the loads";
 }
 
 // Whatever another game saved since this one loaded the table, a new entry
@@ -422,11 +468,57 @@ TEST(ScoreTable, FormatsScoresWithThousandsSeparators) {
     for (auto [v, text] : cases) EXPECT_EQ(FormatScore(v), text);
 }
 
-TEST(ScoreTable, TypedNamesAreTrimmedAndNeverEmpty) {
-    EXPECT_EQ(GamerName("  Aki  "), "Aki");
-    EXPECT_EQ(GamerName(" \t "), "Qarn");
-    EXPECT_EQ(GamerName(""), "Qarn");
-    EXPECT_EQ(GamerName("a b"), "a b");
+// A name is stored on one line: what the file cannot hold (a pasted line
+// break) becomes a blank, and blanks at either end go.
+TEST(ScoreTable, TypedNamesAreTrimmedOnOneLineAndNeverEmpty) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"  Aki  ", "Aki"},
+        {" \t ", "Qarn"},
+        {"", "Qarn"},
+        {"a b", "a b"},
+        {"AB\nCD", "AB CD"},
+        {"\r\nハナコ\r\n", "ハナコ"},
+        {"\n", "Qarn"},
+        {std::string_view("A\0B", 3), "A B"},
+    };
+    for (const auto& [typed, stored] : cases) EXPECT_EQ(GamerName(typed), stored) << typed;
+}
+
+// A name with a pasted line break is saved once, on one line with its
+// letters, and the next entry adds one row: both saves succeed and leave
+// nothing unsaved.
+TEST(ScoreTable, ANameWithALineBreakIsSavedOnceOnOneLine) {
+    TempFolder dir;
+    const fs::path sco = dir / "Qarn.SCO";
+    GameState st;
+    FillDescending(st);
+    SaveScore(st, sco);
+    UnsavedScores unsaved;
+    EXPECT_FALSE(SaveNewScore(st, sco, unsaved, 5000, 9, "AB\nCD"));
+    EXPECT_TRUE(unsaved.empty());
+    EXPECT_FALSE(SaveNewScore(st, sco, unsaved, 4000, 8, "EF"));
+    EXPECT_TRUE(unsaved.empty());
+    const GameState expected = TableOf({{5000, 9, "AB CD"}, {4000, 8, "EF"}, {1000, 10, "P1"}, {900, 9, "P2"},
+                                        {800, 8, "P3"}, {700, 7, "P4"}, {600, 6, "P5"}, {500, 5, "P6"},
+                                        {400, 4, "P7"}, {300, 3, "P8"}});
+    EXPECT_TRUE(SameTable(LoadedFrom(sco), expected));
+    EXPECT_TRUE(SameTable(st, expected));
+    EXPECT_NE(dir.ReadText("Qarn.SCO").find("\r\nGamer01=AB CD\r\n"), std::string::npos);
+}
+
+// A hand-edited file's name may hold what a write refuses (NUL): the table
+// is written all the same, that name with a blank in its place, and the
+// entry is saved.
+TEST(ScoreTable, ANameTheFileCannotHoldIsWrittenWithABlank) {
+    TempFolder dir;
+    const fs::path sco = dir / "Qarn.SCO";
+    using namespace std::string_literals;
+    dir.Write("Qarn.SCO", "[Score]\r\nScore01=3000\r\nClear01=5\r\nGamer01=A\0B\r\n"s);
+    GameState st;
+    UnsavedScores unsaved;
+    EXPECT_FALSE(SaveNewScore(st, sco, unsaved, 4000, 8, "EF"));
+    EXPECT_TRUE(unsaved.empty());
+    EXPECT_TRUE(SameTable(LoadedFrom(sco), TableOf({{4000, 8, "EF"}, {3000, 5, "A B"}})));
 }
 
 class ScoreDialogTest : public ::testing::Test {
@@ -511,7 +603,10 @@ TEST_F(ScoreDialogTest, ClosingWithoutOkKeepsTheEntryUnnamedAndUnsaved) {
     EXPECT_EQ(st.GamerDim[7], "");
 }
 
-TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingEntry) {
+// A Clear drops the entry waiting for its name and the session's unsaved
+// entries: the next saved score does not bring an old one back.
+TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingAndUnsavedEntries) {
+    unsaved.push_back({4000, 8, "Ken"});  // a save that failed earlier
     ScoreDialog dialog(st, Sco(), unsaved, host);
     int32_t scr = 5000, clr = 9;
     dialog.DispScore(scr, clr);
@@ -520,13 +615,42 @@ TEST_F(ScoreDialogTest, ClearEmptiesTheTableAndDropsTheWaitingEntry) {
     EXPECT_TRUE(dialog.NameBox()->isHidden());
     EXPECT_EQ(dialog.ScoreLabel(1)->text(), "0");
     EXPECT_EQ(dialog.GamerLabel(1)->text(), "Qarn");
-    GameState back;
-    FillDescending(back);
-    LoadScore(back, Sco());
-    for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(back.ScoreDim[n], 0);
-        EXPECT_EQ(back.GamerDim[n], "Qarn");
+    EXPECT_TRUE(SameTable(LoadedFrom(Sco()), TableOf({})));
+    EXPECT_TRUE(host.messages.empty());
+
+    ASSERT_FALSE(SaveNewScore(st, Sco(), unsaved, 450, 3, "Ann"));
+    EXPECT_TRUE(SameTable(LoadedFrom(Sco()), TableOf({{450, 3, "Ann"}})));
+}
+
+// A Clear that cannot be written is told with the system's reason, and
+// changes nothing: the table and the unsaved entries stay as they were,
+// shown in this window and in the next.
+TEST_F(ScoreDialogTest, AClearThatCannotBeWrittenKeepsTheTableAndTheUnsavedEntries) {
+    SaveScore(st, Sco());
+    unsaved.push_back({5000, 9, "Ken"});
+    fs::permissions(Sco(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = dir.ReadText("Qarn.SCO");
+    const std::vector<std::string> shown = {"Ken", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9"};
+    {
+        ScoreDialog dialog(st, Sco(), unsaved, host);
+        int32_t none = 0, noneCleared = 0;
+        dialog.DispScore(none, noneCleared);
+        const GameState held = st;
+        dialog.ClearButton()->click();
+        ASSERT_EQ(host.messages.size(), 1u) << "the failure is told";
+        EXPECT_EQ(host.messages[0].text,
+                  "スコアを保存できません。\r\n" + SystemReasonText(std::make_error_code(std::errc::permission_denied)));
+        EXPECT_TRUE(SameTable(st, held));
+        EXPECT_EQ(Names(dialog), shown);
+        EXPECT_EQ(dialog.ScoreLabel(1)->text(), "5,000");
     }
+    ASSERT_EQ(unsaved.size(), 1u);
+    EXPECT_EQ(unsaved[0].name, "Ken");
+    EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
+    ScoreDialog next(st, Sco(), unsaved, host);
+    int32_t none = 0, noneCleared = 0;
+    next.DispScore(none, noneCleared);
+    EXPECT_EQ(Names(next), shown);
 }
 
 // Two games run from one folder: each one's high-score window shows the
@@ -611,7 +735,7 @@ TEST_F(ScoreDialogTest, AnEntryThatCannotBeSavedIsToldAndStaysForTheSession) {
         }
         undo();
         ASSERT_EQ(host.messages.size(), 1u) << "the failure is told";
-        EXPECT_EQ(host.messages[0].text, "スコアを保存できません。" + SystemReasonText(c.why));
+        EXPECT_EQ(host.messages[0].text, "スコアを保存できません。\r\n" + SystemReasonText(c.why));
         EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
         EXPECT_EQ(st.GamerDim[1], "Ken");
@@ -629,6 +753,53 @@ TEST_F(ScoreDialogTest, AnEntryThatCannotBeSavedIsToldAndStaysForTheSession) {
         EXPECT_EQ(LoadedFrom(Sco()).GamerDim[1], "Ken") << "the next save writes it too";
         EXPECT_EQ(LoadedFrom(Sco()).GamerDim[3], "Ann");
         EXPECT_TRUE(unsaved.empty());
+    }
+}
+
+// The lines of a label's text as the label lays them out at its width.
+QStringList ShownLines(const QLabel& label) {
+    QStringList lines;
+    const QString text = label.text().remove(QLatin1Char('\r'));
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// The box that tells a failed save breaks its lines where a reader would:
+// at the end of a sentence, before a bracket or at a blank, never between
+// two letters, as Qt would inside a Japanese word (written without blanks).
+TEST(ScoreSaveFailureBox, BreaksItsLinesWhereAReaderWould) {
+    EnsureQtApp();
+    QStringList lines;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) lines = ShownLines(*label);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+    const QString text = QString::fromStdString(ScoreSaveFailureText(FolderBusyError()));
+    RunMessageBox(nullptr, QMessageBox::Warning, "Qarn", text, {QMessageBox::Ok});
+    ASSERT_GE(lines.size(), 2) << "the text fills more than one line";
+    EXPECT_EQ(lines.join(QString()), QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& before = lines[i - 1];
+        const QString& after = lines[i];
+        EXPECT_FALSE(!before.isEmpty() && !after.isEmpty() && before.back().isLetterOrNumber() &&
+                     after.front().isLetterOrNumber())
+            << (before + " / " + after).toStdString();
     }
 }
 

@@ -141,9 +141,11 @@ void ScoreDialog::OkClicked() {
 }
 
 void ScoreDialog::ClearClicked() {
-    ClearScores(st_);
-    unsaved_.clear();
-    TellFailure(SaveScore(st_, sco_));
+    const std::error_code why = SaveClearedScores(st_, sco_, unsaved_);
+    TellFailure(why);
+    // A failed Clear cleared nothing: the window goes on showing the table,
+    // and the entry waiting for its name may still be named.
+    if (why) return;
     int32_t none = 0;
     int32_t noneCleared = 0;
     DispScore(none, noneCleared);

@@ -81,7 +81,10 @@ std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco)
     for (int n = 1; n <= kScoreRows; ++n) {
         keys.emplace_back(RowKey("Score", n), std::to_string(st.ScoreDim[n]));
         keys.emplace_back(RowKey("Clear", n), std::to_string(st.ClearDim[n]));
-        keys.emplace_back(RowKey("Gamer", n), st.GamerDim[n]);
+        // A name the dialog did not make (a hand-edited file's) may still
+        // hold what a write refuses; refused, its key would keep another
+        // row's name while the file was written all the same.
+        keys.emplace_back(RowKey("Gamer", n), WritableValue(st.GamerDim[n]));
     }
     std::vector<ProfileEntry> entries;
     for (const auto& [key, value] : keys) entries.push_back({key, value});
@@ -114,8 +117,21 @@ std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, Un
     return why;
 }
 
+std::error_code SaveClearedScores(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved) {
+    GameState cleared;
+    ClearScores(cleared);
+    const std::error_code why = SaveScore(cleared, sco);
+    if (why) return why;
+    ClearScores(st);
+    unsaved.clear();
+    return {};
+}
+
 std::string ScoreSaveFailureText(const std::error_code& why) {
-    return "スコアを保存できません。" + SystemReasonText(why);
+    // The reason on a line of its own: after the sentence the box would
+    // break the reason's Japanese words wherever the line ran out, inside a
+    // word as readily as between two; at the start of a line they fit whole.
+    return "スコアを保存できません。\r\n" + SystemReasonText(why);
 }
 
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {
@@ -139,7 +155,10 @@ int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {
 }
 
 std::string GamerName(std::string_view typed) {
-    const std::string_view name = TrimBlanks(typed);
+    // A name pasted with its line break would otherwise be refused by the
+    // write, and the entry's row would keep another name.
+    const std::string writable = WritableValue(typed);
+    const std::string_view name = TrimBlanks(writable);
     return name.empty() ? kDefaultGamer : std::string(name);
 }
 

@@ -36,7 +36,8 @@ void LoadScore(GameState& st, const std::filesystem::path& sco);
 // the file cannot be read.
 void LoadShownScores(GameState& st, const std::filesystem::path& sco, const UnsavedScores& unsaved);
 // Writes all thirty keys of the table in one replacement of the file; why
-// it could not, or nothing when it did.
+// it could not, or nothing when it did. Every key is written: a name that
+// holds what the file cannot (a line break) is written with a blank there.
 std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco);
 
 // Enters a new score the player named: score, clear cleared games and the
@@ -54,16 +55,24 @@ std::error_code SaveScore(const GameState& st, const std::filesystem::path& sco)
 std::error_code SaveNewScore(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved,
                              int32_t score, int32_t clear, const std::string& name);
 
+// Clears the table: every row of the file and of st emptied (see
+// ClearScores) and the session's unsaved entries dropped. Returns why the
+// file could not be written; st and unsaved are then as they were, so the
+// rows a failed Clear would have dropped are still shown and still saved by
+// the next save.
+std::error_code SaveClearedScores(GameState& st, const std::filesystem::path& sco, UnsavedScores& unsaved);
+
 // What the player is told when an entry or a cleared table could not be
-// saved: the words and the system's reason.
+// saved: the words, and the system's reason on the next line.
 std::string ScoreSaveFailureText(const std::error_code& why);
 
 // Makes the new row for score scr (with clr cleared games and an empty name)
 // below every row with an equal or higher score, dropping row 10. Returns
 // the row (1..10), or kNoEntry when scr does not beat row 10.
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr);
-// The name stored for what the player typed: blanks at either end removed,
-// "Qarn" when nothing is left.
+// The name stored for what the player typed, on one line: each character a
+// profile value cannot hold (a line break, NUL) turned into a blank, blanks
+// at either end removed, "Qarn" when nothing is left.
 std::string GamerName(std::string_view typed);
 // Every row to score 0, no cleared games and the name "Qarn".
 void ClearScores(GameState& st);
