@@ -28,6 +28,7 @@ constexpr const char* kCaption = "Qarn";
 GameProgram::GameProgram(QtHost& host, std::filesystem::path folder, std::string stem,
                          const QStringList& args)
     : host_(host),
+      sounds_([&host] { host.Beep(); }),
       shell_(std::make_unique<QtShell>()),
       cat_(std::make_unique<Catalogues>()),
       records_(std::make_unique<RecordFiles>(host, folder, kCaption)),
