@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -21,6 +22,7 @@
 
 #include "fakes/fake_lock_calls.h"
 #include "platform/folder_lock.h"
+#include "platform/system_error.h"
 #include "shared/other_user.h"
 
 namespace qarn {
@@ -182,6 +184,34 @@ TEST_F(ProfileTest, MissingOrUnreadableFileGivesDefaults) {
     fs::create_directory(file_);  // a folder where the file should be
     EXPECT_EQ(Read("S", "k", 200, "def"), "def");
     EXPECT_EQ(GetPrivateProfileInt("S", "k", -3, file_), -3);
+}
+
+// What stands in the file's place is told for what it is: a folder as a
+// folder, a pipe (read by nobody, so a read of it would wait for ever) as no
+// regular file. Neither is written.
+TEST_F(ProfileTest, AWriteWhereNoFileIsSaysWhatIsThere) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::file_type kind;
+        std::error_code why;
+    } cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, fs::file_type::directory,
+         std::make_error_code(std::errc::is_a_directory)},
+        {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0666); }, fs::file_type::fifo,
+         NotARegularFileError()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_);
+        c.make(file_);
+        std::error_code why;
+        const ProfileEntry entry{"k", "v"};
+        EXPECT_FALSE(WritePrivateProfileKeys("A", {&entry, 1}, file_, &why));
+        EXPECT_EQ(why, c.why) << why.message();
+        EXPECT_EQ(Read("A", "k"), "<absent>");
+        EXPECT_EQ(fs::symlink_status(file_).type(), c.kind);
+    }
 }
 
 TEST_F(ProfileTest, IntegerReadTakesLeadingDigitsAndWraps) {
