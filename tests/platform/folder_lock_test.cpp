@@ -282,16 +282,14 @@ TEST(FolderLock, AnUnusableLockFileRefusesAtOnceAndIsNamed) {
             const auto start = Clock::now();
             const bool written = ReplaceFile(dir / "Qarn.SCO", "new", &why);
             const bool atOnce = Clock::now() - start < kLockWaitLimit / 2;
+                const std::string text = SystemReasonText(why);
             return std::string(written ? "written" : "refused") + (atOnce ? "" : " late") + "\n" + why.message() +
-                   "\n" + SystemReasonText(why) + "\n" + (why == c.reason.default_error_condition() ? "same" : "other");
+                   "\n" + (text.find(kFolderLockFileName) != std::string::npos ? "named" : text) + "\n" +
+                   (why == c.reason.default_error_condition() ? "same" : "other");
         };
         const std::optional<std::string> told = c.asOtherUser ? test::AsOtherUser(write) : write();
         ASSERT_TRUE(told);
-        EXPECT_TRUE(told->starts_with("refused\n")) << *told;
-        EXPECT_NE(told->find(std::string(kFolderLockFileName) + ": " + c.reason.message()), std::string::npos)
-            << *told;
-        EXPECT_NE(told->find(std::string("ロックファイル ") + kFolderLockFileName + ": "), std::string::npos) << *told;
-        EXPECT_TRUE(told->ends_with("\nsame")) << *told;
+        EXPECT_EQ(*told, "refused\n" + std::string(kFolderLockFileName) + ": " + c.reason.message() + "\nnamed\nsame");
         EXPECT_FALSE(fs::exists(dir / "Qarn.SCO"));
     }
 }
