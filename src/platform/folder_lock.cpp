@@ -86,8 +86,8 @@ public:
     std::string message(int) const override { return "another program is writing in this folder"; }
 };
 
-// Its codes are error numbers, or kNotARegularFile; each stands for the
-// reason of that code, which it compares equal to.
+// The codes of LockFileError are error numbers, or kNotARegularFile; each
+// stands for the reason of that code and compares equal to it.
 constexpr int kNotARegularFile = -1;
 
 std::error_code ReasonOf(int value) {
@@ -189,7 +189,7 @@ std::error_code LockFolder(const fs::path& folder, mode_t mode, Clock::time_poin
             if (NoLocksHere(error)) return {};
             // A network folder locks only files open for writing.
             if (error != std::errc::bad_file_descriptor) return error;
-        } else if (errno != EACCES) {  // one that may not be listed may still be written
+        } else if (errno != EACCES) {  // kept from listing it by its access list, this user may still write it
             return LastError();
         }
     }

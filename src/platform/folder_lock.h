@@ -31,8 +31,9 @@
 
 namespace qarn {
 
-// The lock file of a folder whose own lock cannot be had. Every user who may
-// write the folder may open it; it stays in the folder once made.
+// The lock file of a folder whose own lock cannot be had by every writer of
+// it. Every user who may write the folder may open it; it stays in the
+// folder once made.
 inline constexpr const char* kFolderLockFileName = ".qarn-lock";
 
 // How long a writer waits for another to finish its write before it gives
