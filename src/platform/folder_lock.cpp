@@ -172,6 +172,18 @@ std::error_code OpenLockFile(const fs::path& folder, int& fd) {
     return error;
 }
 
+// Takes the lock of the open file candidate: fd is then candidate, or it
+// is closed. No error where the file system has no locks, fd left kNoLock.
+std::error_code Hold(int candidate, Clock::time_point deadline, int& fd) {
+    const std::error_code error = TakeLock(candidate, deadline);
+    if (!error) {
+        fd = candidate;
+        return {};
+    }
+    ::close(candidate);
+    return NoLocksHere(error) ? std::error_code() : error;
+}
+
 // Takes the system's lock for folder (of this mode): the folder's own where
 // it can be had, else the lock file's. fd is then what holds it, or kNoLock
 // where the file system has no locks.
@@ -180,13 +192,7 @@ std::error_code LockFolder(const fs::path& folder, mode_t mode, Clock::time_poin
     if (!SomeMayWriteButNotList(mode)) {
         const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
-            const std::error_code error = TakeLock(dir, deadline);
-            if (!error) {
-                fd = dir;
-                return {};
-            }
-            ::close(dir);
-            if (NoLocksHere(error)) return {};
+            const std::error_code error = Hold(dir, deadline, fd);
             // A network folder locks only files open for writing.
             if (error != std::errc::bad_file_descriptor) return error;
         } else if (errno != EACCES) {  // kept from listing it by its access list, this user may still write it
@@ -195,14 +201,8 @@ std::error_code LockFolder(const fs::path& folder, mode_t mode, Clock::time_poin
     }
     int file = -1;
     if (const std::error_code error = OpenLockFile(folder, file)) return error;
-    const std::error_code error = TakeLock(file, deadline);
-    if (!error) {
-        fd = file;
-        return {};
-    }
-    ::close(file);
-    if (NoLocksHere(error)) return {};
-    return error == FolderBusyError() ? error : LockFileError(error);
+    const std::error_code error = Hold(file, deadline, fd);
+    return !error || error == FolderBusyError() ? error : LockFileError(error);
 }
 
 thread_local ActionWait* theAction = nullptr;
