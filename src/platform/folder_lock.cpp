@@ -2,6 +2,7 @@
 // threads of this process and waited for no longer than the limit.
 #include "platform/folder_lock.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -85,6 +86,30 @@ public:
     std::string message(int) const override { return "another program is writing in this folder"; }
 };
 
+// The codes of LockFileError are error numbers, or kNotARegularFile; each
+// stands for the reason of that code and compares equal to it.
+constexpr int kNotARegularFile = -1;
+
+std::error_code ReasonOf(int value) {
+    return value == kNotARegularFile ? NotARegularFileError() : std::error_code(value, std::generic_category());
+}
+
+class LockFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "qarn.lock_file"; }
+    std::string message(int value) const override {
+        return std::string(kFolderLockFileName) + ": " + ReasonOf(value).message();
+    }
+    std::error_condition default_error_condition(int value) const noexcept override {
+        return ReasonOf(value).default_error_condition();
+    }
+};
+
+const LockFileCategory& TheLockFileCategory() {
+    static const LockFileCategory category;
+    return category;
+}
+
 // The answers of a file system that has no locks at all.
 bool NoLocksHere(const std::error_code& error) {
     return error == std::errc::no_lock_available || error == std::errc::operation_not_supported ||
@@ -104,44 +129,80 @@ std::error_code TakeLock(int fd, Clock::time_point deadline) {
     }
 }
 
-// The folder's lock file, open for reading and writing; made when missing.
-int OpenLockFile(const fs::path& folder) {
-    const fs::path file = folder / kFolderLockFileName;
-    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
-    bool made = false;
-    const int fd = OpenOrMake(file, kFlags, kLockFileMode, &made);
-    if (made) ::fchmod(fd, kLockFileMode);  // the umask took bits away
-    return fd;
+// True when some users may write folder (of this mode) and enter it but
+// not list it. The mode alone decides, so every user, root too, who writes
+// in the folder takes the same lock.
+bool SomeMayWriteButNotList(mode_t mode) {
+    struct Class {
+        mode_t read, write, search;
+    };
+    constexpr Class kClasses[] = {
+        {S_IRUSR, S_IWUSR, S_IXUSR}, {S_IRGRP, S_IWGRP, S_IXGRP}, {S_IROTH, S_IWOTH, S_IXOTH}};
+    return std::any_of(std::begin(kClasses), std::end(kClasses), [mode](const Class& c) {
+        return (mode & c.write) != 0 && (mode & c.search) != 0 && (mode & c.read) == 0;
+    });
 }
 
-// Takes the system's lock for folder: the folder's own where it can be had,
-// else the lock file's. fd is then what holds it, or kNoLock where the file
-// system has no locks.
-std::error_code LockFolder(const fs::path& folder, Clock::time_point deadline, int& fd) {
-    fd = kNoLock;
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        const std::error_code error = TakeLock(dir, deadline);
-        if (!error) {
-            fd = dir;
-            return {};
-        }
-        ::close(dir);
-        if (NoLocksHere(error)) return {};
-        // A network folder locks only files open for writing.
-        if (error != std::errc::bad_file_descriptor) return error;
-    } else if (errno != EACCES) {  // one that may not be listed may still be written
-        return LastError();
+// Opens the folder's lock file for reading and writing into fd, making it
+// when missing; -1 and why not otherwise.
+std::error_code OpenLockFile(const fs::path& folder, int& fd) {
+    const fs::path file = folder / kFolderLockFileName;
+    // Not blocking, so that a pipe or device in its place never holds the
+    // opening up.
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    bool made = false;
+    struct stat st {};
+    fd = OpenOrMake(file, kFlags, kLockFileMode, &made);
+    if (fd < 0) {
+        const std::error_code error = LastError();
+        // A lock file that is there is at fault; else the folder, which
+        // takes no new file.
+        return ::lstat(file.c_str(), &st) == 0 ? LockFileError(error) : error;
     }
-    const int file = OpenLockFile(folder);
-    if (file < 0) return LastError();
-    const std::error_code error = TakeLock(file, deadline);
+    if (made) ::fchmod(fd, kLockFileMode);  // the umask took bits away
+    std::error_code error;
+    if (::fstat(fd, &st) != 0)
+        error = LockFileError(LastError());
+    else if (!S_ISREG(st.st_mode))  // a pipe's or device's lock may hold on this machine only
+        error = LockFileError(NotAFileError(st.st_mode));
+    if (error) {
+        ::close(fd);
+        fd = -1;
+    }
+    return error;
+}
+
+// Takes the lock of the open file candidate: fd is then candidate, or it
+// is closed. No error where the file system has no locks, fd left kNoLock.
+std::error_code Hold(int candidate, Clock::time_point deadline, int& fd) {
+    const std::error_code error = TakeLock(candidate, deadline);
     if (!error) {
-        fd = file;
+        fd = candidate;
         return {};
     }
-    ::close(file);
+    ::close(candidate);
     return NoLocksHere(error) ? std::error_code() : error;
+}
+
+// Takes the system's lock for folder (of this mode): the folder's own where
+// it can be had, else the lock file's. fd is then what holds it, or kNoLock
+// where the file system has no locks.
+std::error_code LockFolder(const fs::path& folder, mode_t mode, Clock::time_point deadline, int& fd) {
+    fd = kNoLock;
+    if (!SomeMayWriteButNotList(mode)) {
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            const std::error_code error = Hold(dir, deadline, fd);
+            // A network folder locks only files open for writing.
+            if (error != std::errc::bad_file_descriptor) return error;
+        } else if (errno != EACCES) {  // kept from listing it by its access list, this user may still write it
+            return LastError();
+        }
+    }
+    int file = -1;
+    if (const std::error_code error = OpenLockFile(folder, file)) return error;
+    const std::error_code error = Hold(file, deadline, fd);
+    return !error || error == FolderBusyError() ? error : LockFileError(error);
 }
 
 thread_local ActionWait* theAction = nullptr;
@@ -162,6 +223,15 @@ Clock::time_point ActionWait::Deadline() {
 std::error_code FolderBusyError() {
     static const FolderBusyCategory category;
     return {1, category};
+}
+
+std::error_code LockFileError(const std::error_code& reason) {
+    return {reason == NotARegularFileError() ? kNotARegularFile : reason.value(), TheLockFileCategory()};
+}
+
+std::optional<std::error_code> LockFileReason(const std::error_code& why) {
+    if (why.category() != TheLockFileCategory()) return std::nullopt;
+    return ReasonOf(why.value());
 }
 
 FolderLock::FolderLock(const fs::path& named) : process_(::getpid()) {
@@ -198,7 +268,7 @@ FolderLock::FolderLock(const fs::path& named) : process_(::getpid()) {
     h.held.emplace(key, Holding{kNoLock, self, 1});
     guard.unlock();
     int fd = kNoLock;
-    error_ = LockFolder(folder, deadline, fd);
+    error_ = LockFolder(folder, st.st_mode, deadline, fd);
     guard.lock();
     if (!error_) {
         h.held.at(key).fd = fd;

@@ -9,10 +9,13 @@
 // read-only: every user who may read the folder may take it, there is no
 // lock file to make, own, remove or leave behind, and it goes with its
 // holder's process however that ends. Where the folder's own lock cannot be
-// had (a folder that may be written but not listed, a network folder whose
-// locks need a file open for writing), the lock is that of a lock file in
-// the folder instead. Only a file system without any locks is written
-// without one, as every program does there.
+// had (a network folder whose locks need a file open for writing), the lock
+// is that of a lock file in the folder instead. So it is in a folder that
+// some users may write but not list (mode 0733): they cannot open the folder
+// to lock it, so every writer there, its owner and root too, locks the lock
+// file, and all writers of the folder keep out of each other's way. Only a
+// file system without any locks is written without one, as every program
+// does there.
 //
 // A waiter waits as long as a write may take and a little more; a holder
 // that stopped or hung makes it give up with FolderBusyError instead of
@@ -21,14 +24,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <sys/types.h>
 
 namespace qarn {
 
-// The lock file of a folder whose own lock cannot be had. Every user who may
-// write the folder may open it; it stays in the folder once made.
+// The lock file of a folder whose own lock cannot be had by every writer of
+// it. Every user who may write the folder may open it; it stays in the
+// folder once made.
 inline constexpr const char* kFolderLockFileName = ".qarn-lock";
 
 // How long a writer waits for another to finish its write before it gives
@@ -38,6 +43,17 @@ inline constexpr std::chrono::seconds kLockWaitLimit{10};
 
 // What Error() says when another writer held the lock beyond kLockWaitLimit.
 std::error_code FolderBusyError();
+
+// What Error() says when the folder's lock file is there but cannot serve
+// (another user made it a folder, a link, a pipe, or a file only they may
+// write): reason (an error number, or NotARegularFileError) with the lock
+// file named, so that nobody takes the file being written for the culprit.
+// It compares equal to reason's own condition (std::errc::is_a_directory for
+// a folder), so a caller that looks at the reason still finds it.
+std::error_code LockFileError(const std::error_code& reason);
+
+// The reason a LockFileError holds; nothing for any other code.
+std::optional<std::error_code> LockFileReason(const std::error_code& why);
 
 // One user action (an option chosen, a new game file) may write several
 // files of one folder. While one of these lives, every FolderLock that this

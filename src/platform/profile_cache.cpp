@@ -99,10 +99,9 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
         return LoadResult::Unreadable;
     };
     auto failed = [&] { return SaysAbsent(LastError()) ? LoadResult::Missing : unreadable(LastError()); };
-    const std::error_code notAFile = std::make_error_code(std::errc::is_a_directory);
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return failed();
-    if (!S_ISREG(st.st_mode)) return unreadable(notAFile);
+    if (!S_ISREG(st.st_mode)) return unreadable(NotAFileError(st.st_mode));
     Cache& cache = TheCache();
     std::shared_ptr<const ProfileText> kept;
     {
@@ -127,7 +126,7 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
     if (::fstat(fd, &st) != 0)
         readError = LastError();
     else if (!S_ISREG(st.st_mode))
-        readError = notAFile;
+        readError = NotAFileError(st.st_mode);
     else if (!ReadAll(fd, raw))
         readError = LastError();
     ::close(fd);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <limits>
 #include <string>
@@ -29,6 +30,12 @@ namespace fs = std::filesystem;
 // length can be written.
 constexpr std::string_view kTempTag = ".~qarn-tmp-";
 constexpr size_t kTempRoom = kTempTag.size() + 10 + 1 + 10;
+
+// Where the file system has no locks, a new file of a writer on another
+// machine bears a process id that means nothing here; one that has not
+// changed for this long is taken for left behind. Far longer than any write
+// takes between two of its steps.
+constexpr auto kWriterQuietTime = std::chrono::minutes(1);
 
 // After the rename the folder's entry is what names the new file; until the
 // folder reaches the disk a power loss may bring the old name back. A failure
@@ -72,20 +79,29 @@ bool WriterGone(std::string_view name) {
     return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
+// True when the file has not changed for kWriterQuietTime.
+bool Quiet(const fs::directory_entry& file) {
+    std::error_code ec;
+    const fs::file_time_type changed = file.last_write_time(ec);
+    return !ec && fs::file_time_type::clock::now() - changed > kWriterQuietTime;
+}
+
 // Removes the new files that writers killed in the middle left in folder.
 // Called with the folder's lock held. Where that lock keeps every other
 // process out (acrossProcesses), every writer holds it from making its new
 // file to the rename, so no new file found now has a writer any more,
 // whichever process (here or in another pid namespace) made it. Where the
-// file system has no locks, other processes may be writing right now: only
-// the files whose process has ended go then.
+// file system has no locks, other processes may be writing right now, here
+// or on another machine: only the files whose process has ended here and
+// that have been quiet for a while go then.
 void RemoveLeftovers(const fs::path& folder, bool acrossProcesses) {
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().native();
         std::error_code typeEc;
-        if (IsNewFileName(name) && it->is_regular_file(typeEc) && (acrossProcesses || WriterGone(name))) {
+        if (IsNewFileName(name) && it->is_regular_file(typeEc) &&
+            (acrossProcesses || (WriterGone(name) && Quiet(*it)))) {
             std::error_code removeEc;
             fs::remove(it->path(), removeEc);
         }

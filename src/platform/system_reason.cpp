@@ -2,6 +2,7 @@
 #include "platform/system_reason.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/folder_lock.h"
 #include "platform/system_error.h"
@@ -38,12 +39,16 @@ bool IsErrorNumber(const std::error_code& why) {
 }
 
 std::string SystemReasonText(const std::error_code& why) {
-    const char* words = why == FolderBusyError()        ? "ほかのプログラムがこのフォルダーに書き込み中です"
-                        : why == NotARegularFileError() ? "通常のファイルではありません"
-                        : IsErrorNumber(why)            ? JapaneseReason(why.value())
-                                                        : nullptr;
+    const std::optional<std::error_code> inLockFile = LockFileReason(why);
+    const std::error_code reason = inLockFile.value_or(why);
+    const char* words = reason == FolderBusyError()        ? "ほかのプログラムがこのフォルダーに書き込み中です"
+                        : reason == NotARegularFileError() ? "通常のファイルではありません"
+                        : IsErrorNumber(reason)            ? JapaneseReason(reason.value())
+                                                           : nullptr;
+    // why's own text names the lock file.
     if (words == nullptr) return "システムからの報告: " + why.message();
-    return std::string(words) + "（" + why.message() + "）";
+    const std::string where = inLockFile ? "ロックファイル " + std::string(kFolderLockFileName) + ": " : "";
+    return where + words + "（" + reason.message() + "）";
 }
 
 }  // namespace qarn

@@ -12,8 +12,9 @@ namespace qarn {
 bool IsErrorNumber(const std::error_code& why);
 
 // The reason in Japanese with the system's own text (in English) after it in
-// brackets, for anyone who must look further; a reason without Japanese
-// words gives the system's text alone, marked as the system's report.
+// brackets, for anyone who must look further, after the lock file's name
+// when that was at fault; a reason without Japanese words gives the
+// system's text alone, marked as the system's report.
 std::string SystemReasonText(const std::error_code& why);
 
 }  // namespace qarn

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <optional>
@@ -13,11 +14,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "fakes/fake_lock_calls.h"
 #include "platform/profile.h"
 #include "platform/replace_file.h"
+#include "platform/system_error.h"
+#include "platform/system_reason.h"
+#include "shared/other_user.h"
 #include "shared/pause_point.h"
 #include "shared/temp_folder.h"
 
@@ -28,9 +34,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// True when another process holds the lock of folder now.
+// True when another process (or another open of it here) holds the lock of
+// the folder or file now.
 bool HeldElsewhere(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
@@ -204,6 +211,86 @@ TEST(FolderLock, AnInheritedLockLetGoInAChildGivesUpNothing) {
         if (childLocksAgain) {
             EXPECT_EQ(held, 'h') << "the child still held its own lock";
         }
+    }
+}
+
+// A folder that some users may write and enter but not list cannot be
+// locked by them, so every writer there, its owner and root too, locks its
+// lock file: all of them one lock. Where every user who may write it may
+// list it, the folder itself is locked and no lock file made.
+TEST(FolderLock, EveryWriterOfAFolderSomeMayWriteButNotListLocksItsLockFile) {
+    const struct {
+        mode_t mode;
+        bool lockFile;
+    } cases[] = {
+        {0733, true},   // others
+        {0730, true},   // the group
+        {0370, true},   // the owner
+        {0755, false},  // nobody else may write
+        {0777, false},  //
+        {0711, false},  // nobody else may write, though none may list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << c.mode);
+        test::TempFolder dir;
+        ASSERT_EQ(::chmod(dir.path.c_str(), c.mode), 0);
+        {
+            const FolderLock lock(dir.path);
+            ASSERT_FALSE(lock.Error()) << lock.Error().message();
+            EXPECT_TRUE(lock.AcrossProcesses());
+            EXPECT_EQ(HeldElsewhere(dir / kFolderLockFileName), c.lockFile);
+            EXPECT_EQ(HeldElsewhere(dir.path), !c.lockFile);
+        }
+        ::chmod(dir.path.c_str(), 0700);
+        EXPECT_EQ(fs::exists(dir / kFolderLockFileName), c.lockFile);
+    }
+}
+
+// A lock file that another user made unusable refuses every write in its
+// folder at once, naming the lock file rather than the file written; a
+// code that the caller compares still says the system's reason. A pipe in
+// its place is refused too: its lock may hold on this machine only.
+TEST(FolderLock, AnUnusableLockFileRefusesAtOnceAndIsNamed) {
+    const test::LockCallInPlace networkFolder(&test::NetworkLockCall);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& lockFile)> make;
+        std::error_code reason;
+        bool asOtherUser = false;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); },
+         std::make_error_code(std::errc::is_a_directory)},
+        {"a link", [](const fs::path& f) { fs::create_symlink("elsewhere", f); },
+         std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+        {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0666); }, NotARegularFileError()},
+        {"a file only root may write",
+         [](const fs::path& f) {
+             std::ofstream(f) << "";
+             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         std::make_error_code(std::errc::permission_denied), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asOtherUser && ::geteuid() != 0) continue;
+        test::TempFolder dir;
+        fs::permissions(dir.path, fs::perms::all);
+        c.make(dir / kFolderLockFileName);
+        auto write = [&] {
+            std::error_code why;
+            const auto start = Clock::now();
+            const bool written = ReplaceFile(dir / "Qarn.SCO", "new", &why);
+            const bool atOnce = Clock::now() - start < kLockWaitLimit / 2;
+                const std::string text = SystemReasonText(why);
+            return std::string(written ? "written" : "refused") + (atOnce ? "" : " late") + "\n" + why.message() +
+                   "\n" + (text.find(kFolderLockFileName) != std::string::npos ? "named" : text) + "\n" +
+                   (why == c.reason.default_error_condition() ? "same" : "other");
+        };
+        const std::optional<std::string> told = c.asOtherUser ? test::AsOtherUser(write) : write();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(*told, "refused\n" + std::string(kFolderLockFileName) + ": " + c.reason.message() + "\nnamed\nsame");
+        EXPECT_FALSE(fs::exists(dir / "Qarn.SCO"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -21,6 +22,7 @@
 
 #include "fakes/fake_lock_calls.h"
 #include "platform/folder_lock.h"
+#include "platform/system_error.h"
 #include "shared/other_user.h"
 
 namespace qarn {
@@ -182,6 +184,34 @@ TEST_F(ProfileTest, MissingOrUnreadableFileGivesDefaults) {
     fs::create_directory(file_);  // a folder where the file should be
     EXPECT_EQ(Read("S", "k", 200, "def"), "def");
     EXPECT_EQ(GetPrivateProfileInt("S", "k", -3, file_), -3);
+}
+
+// What stands in the file's place is told for what it is: a folder as a
+// folder, a pipe (read by nobody, so a read of it would wait for ever) as no
+// regular file. Neither is written.
+TEST_F(ProfileTest, AWriteWhereNoFileIsSaysWhatIsThere) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::file_type kind;
+        std::error_code why;
+    } cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, fs::file_type::directory,
+         std::make_error_code(std::errc::is_a_directory)},
+        {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0666); }, fs::file_type::fifo,
+         NotARegularFileError()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_);
+        c.make(file_);
+        std::error_code why;
+        const ProfileEntry entry{"k", "v"};
+        EXPECT_FALSE(WritePrivateProfileKeys("A", {&entry, 1}, file_, &why));
+        EXPECT_EQ(why, c.why) << why.message();
+        EXPECT_EQ(Read("A", "k"), "<absent>");
+        EXPECT_EQ(fs::symlink_status(file_).type(), c.kind);
+    }
 }
 
 TEST_F(ProfileTest, IntegerReadTakesLeadingDigitsAndWraps) {
@@ -423,13 +453,14 @@ TEST_F(ProfileTest, ReadsSeeEveryChangeOfTheFile) {
     EXPECT_EQ(GetPrivateProfileInt("S", "k", 0, file_), 5);
 }
 
-// Writers that write different keys of one file at once, in processes of
-// their own or in threads of one process, at once or each at a pace of its
-// own (writer w pausing w times the given time between writes), on folders
-// of several kinds: every write reports success and every key of every
-// writer is there afterwards, none dropped by another's read-change-write,
-// and nothing of the locking is left beside the file but the lock file of a
-// folder that cannot be locked itself. Every write reads, parses and copies
+// Writers that write different keys of one file at once (or each a file of
+// its own in one folder), in processes of their own or in threads of one
+// process, at once or each at a pace of its own (writer w pausing w times
+// the given time between writes), on folders of several kinds: every write
+// reports success and every key of every writer is there afterwards, none
+// dropped by another's read-change-write or clean-up, and nothing of the
+// locking is left beside the files but the lock file of a folder that cannot
+// be locked itself. Every write reads, parses and copies
 // the whole file, so the writes are spread over rounds that each start from
 // an empty file: as many writes meet each other as in one long round, on a
 // file of hundreds of keys rather than thousands.
@@ -446,6 +477,13 @@ enum class As {
     // Processes of another user in root's folder that every user may write
     // but not list (mode 0733).
     UnlistedFolder,
+    // The same with root, the folder's owner, by turns: root may list the
+    // folder, the others may not.
+    UnlistedFolderAndItsOwner,
+};
+enum class Files {
+    Shared,   // every writer writes Qarn.INI
+    OwnEach,  // writer w writes W<w>.INI
 };
 struct WritersCase {
     const char* name;
@@ -458,16 +496,22 @@ struct WritersCase {
     // Processes that nothing can order (a file system without locks) may
     // lose each other's keys; each write must still succeed.
     bool mayLoseKeys = false;
+    Files files = Files::Shared;
 };
 
 void ProfileTest::WriteAtOnce(const WritersCase& c) {
     SCOPED_TRACE(c.name);
     const test::LockCallInPlace lockCall(c.call);
     const std::string planted = "Qarn.INI.~qarn-lock";
-    const bool switchesUser = c.as == As::OtherUser || c.as == As::RootAndOwner || c.as == As::UnlistedFolder;
+    const bool unlisted = c.as == As::UnlistedFolder || c.as == As::UnlistedFolderAndItsOwner;
+    const bool switchesUser = c.as == As::OtherUser || c.as == As::RootAndOwner || unlisted;
     if (switchesUser && ::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
     constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read;
+    constexpr auto kAnyoneMayWrite = kOwnerOnly | fs::perms::group_write | fs::perms::others_write;
+    auto fileOf = [&](int writer) {
+        return c.files == Files::Shared ? file_ : dir_ / ("W" + std::to_string(writer) + ".INI");
+    };
     for (int round = 0; round < c.rounds; ++round) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -476,67 +520,80 @@ void ProfileTest::WriteAtOnce(const WritersCase& c) {
             std::ofstream(dir_ / planted) << "";
             fs::permissions(dir_ / planted, kOwnerOnly);
             Put("[Keys]\r\n");
-            fs::permissions(file_, kOwnerOnly | fs::perms::group_write | fs::perms::others_write);
+            fs::permissions(file_, kAnyoneMayWrite);
         } else if (c.as == As::RootAndOwner) {
             Put("[Keys]\r\n");
             fs::permissions(file_, kOwnerOnly);
             ASSERT_EQ(::chown(file_.c_str(), test::kNobody, test::kNobody), 0);
-        } else if (c.as == As::UnlistedFolder) {
+        } else if (unlisted) {
             fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
                                       fs::perms::others_write | fs::perms::others_exec);
+            if (c.as == As::UnlistedFolderAndItsOwner && c.files == Files::Shared) {
+                Put("[Keys]\r\n");
+                fs::permissions(file_, kAnyoneMayWrite);
+            }
         }
+        // How many of writer's writes were refused.
         auto writeKeys = [&](int writer) {
-            bool ok = true;
+            int refused = 0;
             const std::string stem = "w" + std::to_string(writer) + "-";
             for (int i = 0; i < c.keys; ++i) {
-                ok = WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i), file_) &&
-                     ok;
+                refused += !WritePrivateProfileString("Keys", stem + std::to_string(i), std::to_string(i),
+                                                      fileOf(writer));
                 if (c.paceUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(writer * c.paceUs));
             }
-            return ok;
+            return refused;
         };
+        int refused = 0;
         if (c.as == As::Thread) {
             std::vector<std::thread> threads;
-            std::atomic<int> failed{0};
-            for (int w = 0; w < c.writers; ++w)
-                threads.emplace_back([&, w] { failed += writeKeys(w) ? 0 : 1; });
+            std::atomic<int> refusedInThreads{0};
+            for (int w = 0; w < c.writers; ++w) threads.emplace_back([&, w] { refusedInThreads += writeKeys(w); });
             for (std::thread& t : threads) t.join();
-            EXPECT_EQ(failed, 0);
+            refused = refusedInThreads;
         } else {
+            // A child's exit status is how many of its writes were refused.
+            constexpr int kCannotSwitch = 255;
             std::vector<pid_t> children;
             for (int w = 0; w < c.writers; ++w) {
                 const pid_t child = fork();
                 ASSERT_GE(child, 0);
                 if (child == 0) {
-                    const bool otherUser = c.as != As::RootAndOwner || w % 2 == 1;
+                    const bool byTurns = c.as == As::RootAndOwner || c.as == As::UnlistedFolderAndItsOwner;
+                    const bool otherUser = !byTurns || w % 2 == 1;
                     if (switchesUser && otherUser &&
                         (::setgid(test::kNobody) != 0 || ::setuid(test::kNobody) != 0))
-                        _exit(2);
-                    _exit(writeKeys(w) ? 0 : 1);
+                        _exit(kCannotSwitch);
+                    _exit(std::min(writeKeys(w), kCannotSwitch - 1));
                 }
                 children.push_back(child);
             }
-            int failed = 0;
             for (pid_t child : children) {
                 int status = -1;
                 ASSERT_EQ(::waitpid(child, &status, 0), child);
-                failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != kCannotSwitch) << "a writer did not end";
+                refused += WEXITSTATUS(status);
             }
-            EXPECT_EQ(failed, 0) << "writers whose writes failed";
         }
+        EXPECT_EQ(refused, 0) << "writes refused of " << c.writers * c.keys << ", round " << round;
         int missing = 0;
-        for (int w = 0; w < c.writers; ++w)
-            for (int i = 0; i < c.keys; ++i)
-                missing += Read("Keys", "w" + std::to_string(w) + "-" + std::to_string(i), 200, "") !=
-                           std::to_string(i);
+        for (int w = 0; w < c.writers; ++w) {
+            for (int i = 0; i < c.keys; ++i) {
+                std::string value;
+                GetPrivateProfileString("Keys", "w" + std::to_string(w) + "-" + std::to_string(i), "", value, 200,
+                                        fileOf(w));
+                missing += value != std::to_string(i);
+            }
+        }
         if (!c.mayLoseKeys) {
             EXPECT_EQ(missing, 0) << "of " << c.writers * c.keys << " keys, round " << round;
         }
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-        std::set<std::string> expected = {"Qarn.INI"};
+        std::set<std::string> expected;
+        for (int w = 0; w < c.writers; ++w) expected.insert(fileOf(w).filename().string());
         if (c.as == As::OtherUser) expected.insert(planted);
-        if (c.as == As::UnlistedFolder || c.call == &test::NetworkLockCall) expected.insert(kFolderLockFileName);
+        if (unlisted || c.call == &test::NetworkLockCall) expected.insert(kFolderLockFileName);
         EXPECT_EQ(names, expected);
         if (c.as == As::RootAndOwner) {
             struct stat st {};
@@ -595,6 +652,12 @@ const WritersCase kOfAnotherUser[] = {
     {"three of root and three of the owner", As::RootAndOwner, 6, 100, 3, 0, nullptr},
     {"four in a folder they may not list", As::UnlistedFolder, 4, 75, 2, 0, nullptr},
     {"four in a network folder they may not list", As::UnlistedFolder, 4, 50, 2, 0, &test::NetworkLockCall},
+    // Its owner and the others take one lock there too, so that neither's
+    // clean-up takes the other's new file nor its write drops the other's.
+    {"three of its owner and three others in a folder they may not list", As::UnlistedFolderAndItsOwner, 6, 100,
+     2, 0, nullptr},
+    {"three of its owner and three others each writing a file of its own in a folder they may not list",
+     As::UnlistedFolderAndItsOwner, 6, 100, 2, 0, nullptr, false, Files::OwnEach},
 };
 INSTANTIATE_TEST_SUITE_P(OfAnotherUser, ProfileWriters, ::testing::ValuesIn(kOfAnotherUser), CaseName);
 

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "fakes/fake_lock_calls.h"
 #include "platform/profile.h"
 #include "shared/other_user.h"
 #include "shared/pause_point.h"
@@ -101,51 +102,95 @@ TEST(ReplaceFile, NamesUpToTheFileSystemsLimitAreWritten) {
 // so a new file of this program's form that a writer finds in its folder is
 // one a killed writer left: every such file goes at the next write in the
 // folder, whoever's it was and whatever process id it names, while files
-// that only look alike stay.
+// that only look alike stay. A profile write takes the folder's lock again
+// inside its own, and clears the folder all the same.
 TEST(ReplaceFile, AWriteRemovesEveryLeftoverInItsFolder) {
-    test::TempFolder dir;
-    const fs::path target = dir / "GAME.DAT";
-    test::PausePoint inTheWrite;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // It stops in the middle of its write, and is killed there.
-        ReplaceFile(dir / "Qarn.SCO", [&](std::FILE* f) {
-            std::fputs("half", f);
-            std::fflush(f);
-            inTheWrite.Reach();
-            return true;
-        });
-        _exit(0);
-    }
-    ASSERT_TRUE(inTheWrite.Reached());
-    ::kill(child, SIGKILL);
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    const std::set<std::string> killed = Names(dir.path);
-    ASSERT_EQ(killed.size(), 1u);
-    ASSERT_TRUE(killed.begin()->starts_with("Qarn.SCO.~qarn-tmp-" + std::to_string(child) + "-"));
+    const struct {
+        const char* name;
+        const char* target;
+        std::function<bool(const fs::path&)> write;
+        const char* written;
+    } writes[] = {
+        {"a replacement", "GAME.DAT", [](const fs::path& target) { return ReplaceFile(target, "new"); }, "new"},
+        {"a profile write", "Qarn.INI",
+         [](const fs::path& target) { return WritePrivateProfileString("A", "k", "v", target); },
+         "[A]\r\nk=v\r\n"},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        test::TempFolder dir;
+        const fs::path target = dir / w.target;
+        test::PausePoint inTheWrite;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // It stops in the middle of its write, and is killed there.
+            ReplaceFile(dir / "Qarn.SCO", [&](std::FILE* f) {
+                std::fputs("half", f);
+                std::fflush(f);
+                inTheWrite.Reach();
+                return true;
+            });
+            _exit(0);
+        }
+        ASSERT_TRUE(inTheWrite.Reached());
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        const std::set<std::string> killed = Names(dir.path);
+        ASSERT_EQ(killed.size(), 1u);
+        ASSERT_TRUE(killed.begin()->starts_with("Qarn.SCO.~qarn-tmp-" + std::to_string(child) + "-"));
 
+        const std::string ended = std::to_string(EndedProcess());
+        const std::string running = std::to_string(::getppid());
+        const std::set<std::string> kept = {
+            "GAME.DAT.~123456789",                     // not this program's
+            "GAME.DAT.~qarn-tmp-" + ended + "-0.bak",  // not quite the name
+            "GAME.DAT.~qarn-tmp-" + ended,             //
+            "GAME.DAT.~qarn-tmp-x" + ended + "-0",     //
+            "GAME.DAT.~qarn-tmp--0",                   //
+        };
+        const std::set<std::string> gone = {
+            "GAME.DAT.~qarn-tmp-" + running + "-0",  // its process still runs
+            "GAME.DAT.~qarn-tmp-" + ended + "-0",
+            "OTHER.DAT.~qarn-tmp-" + ended + "-17",  // another file's
+        };
+        for (const std::string& name : kept) dir.Write(name, "left");
+        for (const std::string& name : gone) dir.Write(name, "left");
+        ASSERT_TRUE(w.write(target));
+        std::set<std::string> expected = kept;
+        expected.insert(w.target);
+        EXPECT_EQ(Names(dir.path), expected) << "the killed writer's new file goes too";
+        EXPECT_EQ(Bytes(target), w.written);
+    }
+}
+
+// Where the file system has no locks, another writer may be filling its new
+// file right now: in another process here, or on another machine, whose
+// process id means nothing here. A write then removes only a new file whose
+// process is gone here and which has not changed for a while.
+TEST(ReplaceFile, WithoutLocksAWriteSparesEveryNewFileThatMayStillBeWritten) {
+    const test::LockCallInPlace noLocks(&test::NoLockCall);
+    test::TempFolder dir;
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(::getppid());
-    const std::set<std::string> kept = {
-        "GAME.DAT.~123456789",                      // not this program's
-        "GAME.DAT.~qarn-tmp-" + ended + "-0.bak",   // not quite the name
-        "GAME.DAT.~qarn-tmp-" + ended,              //
-        "GAME.DAT.~qarn-tmp-x" + ended + "-0",      //
-        "GAME.DAT.~qarn-tmp--0",                    //
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        std::string name;
+        fs::file_time_type changed;
+        bool kept;
+    } cases[] = {
+        {"A.DAT.~qarn-tmp-" + ended + "-0", now, true},  // another machine's, being written
+        {"B.DAT.~qarn-tmp-" + ended + "-0", now - std::chrono::minutes(2), false},
+        {"C.DAT.~qarn-tmp-" + running + "-0", now - std::chrono::minutes(2), true},  // a slow writer here
     };
-    const std::set<std::string> gone = {
-        "GAME.DAT.~qarn-tmp-" + running + "-0",  // its process still runs
-        "GAME.DAT.~qarn-tmp-" + ended + "-0",
-        "OTHER.DAT.~qarn-tmp-" + ended + "-17",  // another file's
-    };
-    for (const std::string& name : kept) dir.Write(name, "left");
-    for (const std::string& name : gone) dir.Write(name, "left");
-    ASSERT_TRUE(ReplaceFile(target, "new"));
-    std::set<std::string> expected = kept;
-    expected.insert("GAME.DAT");
-    EXPECT_EQ(Names(dir.path), expected) << "the killed writer's new file goes too";
-    EXPECT_EQ(Bytes(target), "new");
+    std::set<std::string> expected = {"GAME.DAT"};
+    for (const auto& c : cases) {
+        dir.Write(c.name, "half");
+        fs::last_write_time(dir / c.name, c.changed);
+        if (c.kept) expected.insert(c.name);
+    }
+    ASSERT_TRUE(ReplaceFile(dir / "GAME.DAT", "new"));
+    EXPECT_EQ(Names(dir.path), expected);
 }
 
 // Writes four bytes of text to a pipe; true when all went.

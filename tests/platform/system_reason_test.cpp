@@ -61,6 +61,31 @@ TEST(SystemReason, TheProgramsOwnReasonsAreInJapaneseToo) {
     }
 }
 
+// A lock file at fault is named before the reason, which it still compares
+// equal to; without Japanese words the system's text names it.
+TEST(SystemReason, ALockFileAtFaultIsNamed) {
+    const std::error_code busy(EBUSY, std::generic_category());
+    const struct {
+        std::error_code reason;
+        std::string text;
+    } cases[] = {
+        {std::make_error_code(std::errc::is_a_directory),
+         "ロックファイル .qarn-lock: フォルダーです（" + std::make_error_code(std::errc::is_a_directory).message() +
+             "）"},
+        {NotARegularFileError(), "ロックファイル .qarn-lock: 通常のファイルではありません（not a regular file）"},
+        {busy, "システムからの報告: .qarn-lock: " + busy.message()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason.message());
+        const std::error_code why = LockFileError(c.reason);
+        EXPECT_EQ(SystemReasonText(why), c.text);
+        EXPECT_EQ(why, c.reason.default_error_condition());
+        EXPECT_EQ(LockFileReason(why), c.reason);
+        EXPECT_FALSE(IsErrorNumber(why)) << "told apart from a failure of the file written";
+    }
+    EXPECT_EQ(LockFileReason(busy), std::nullopt);
+}
+
 // Without Japanese words the system's text stands alone, said to be the
 // system's; a code of another kind is never read as a system error of the
 // same number.
