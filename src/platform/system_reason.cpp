@@ -51,4 +51,8 @@ std::string SystemReasonText(const std::error_code& why) {
     return where + words + "（" + reason.message() + "）";
 }
 
+std::string FailureWithReason(std::string_view sentence, const std::error_code& why) {
+    return std::string(sentence) + "\r\n" + SystemReasonText(why);
+}
+
 }  // namespace qarn

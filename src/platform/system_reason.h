@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace qarn {
@@ -16,5 +17,11 @@ bool IsErrorNumber(const std::error_code& why);
 // when that was at fault; a reason without Japanese words gives the
 // system's text alone, marked as the system's report.
 std::string SystemReasonText(const std::error_code& why);
+
+// A message of what failed, then why on a line of its own. A message box
+// breaks Japanese text between any two letters, so a reason run on after
+// the sentence would be cut inside a word; on its own line it breaks only
+// where its words are too long for the box.
+std::string FailureWithReason(std::string_view sentence, const std::error_code& why);
 
 }  // namespace qarn

@@ -288,7 +288,7 @@ TEST_F(OutsideChange, AWriterThatStoppedInTheFolderMakesASaveFailWithItsReason) 
         ed->SaveFile();
     }
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_THAT(host.messages[0].text, HasSubstr("このファイルに保存できません。ほかのプログラムがこのフォルダーに書き込み中です"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("このファイルに保存できません。\r\nほかのプログラムがこのフォルダーに書き込み中です"));
     EXPECT_THAT(host.messages[0].text, HasSubstr("変更はまだ保存されていません。"));
     EXPECT_EQ(MarksIn(file), (Marks{10}));
     EXPECT_TRUE(ed->FileChanged);

@@ -308,7 +308,7 @@ TEST_F(WorkingCopy, ASaveStoppedHalfWaySaysTheSystemsReason) {
 
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_THAT(host.messages[0].text, HasSubstr(file));
-    EXPECT_THAT(host.messages[0].text, HasSubstr("このファイルに保存できません。ファイルが大きすぎます"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("このファイルに保存できません。\r\nファイルが大きすぎます"));
     EXPECT_THAT(host.messages[0].text, Not(HasSubstr("書き込みが禁止されているか")));
     EXPECT_EQ(MarksIn(file), (std::vector<int32_t>{10, 20, 30}));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2)

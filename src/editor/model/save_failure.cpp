@@ -30,7 +30,7 @@ bool ProtectedOrMissing(const std::error_code& why) {
 std::string SaveFailureText(const std::error_code& why) {
     if (!why || ProtectedOrMissing(why))
         return std::string(kCannotSave) + "書き込みが禁止されているか、フォルダーがありません。";
-    return kCannotSave + SystemReasonText(why);
+    return FailureWithReason(kCannotSave, why);
 }
 
 }  // namespace qarn

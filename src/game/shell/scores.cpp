@@ -131,7 +131,7 @@ std::string ScoreSaveFailureText(const std::error_code& why) {
     // The reason on a line of its own: after the sentence the box would
     // break the reason's Japanese words wherever the line ran out, inside a
     // word as readily as between two; at the start of a line they fit whole.
-    return "スコアを保存できません。\r\n" + SystemReasonText(why);
+    return FailureWithReason("スコアを保存できません。", why);
 }
 
 int16_t EnterScore(GameState& st, int32_t scr, int32_t clr) {
