@@ -128,9 +128,6 @@ std::error_code SaveClearedScores(GameState& st, const std::filesystem::path& sc
 }
 
 std::string ScoreSaveFailureText(const std::error_code& why) {
-    // The reason on a line of its own: after the sentence the box would
-    // break the reason's Japanese words wherever the line ran out, inside a
-    // word as readily as between two; at the start of a line they fit whole.
     return FailureWithReason("スコアを保存できません。", why);
 }
 
