@@ -42,7 +42,7 @@ std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // Made when missing, and then its folder owner's, so that root's
         // editor never shuts the user out of it.
-        const int fd = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int fd = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, kAnyoneMayReadAndWrite);
         if (fd < 0) return LastError();
         if (const std::error_code error = Flock(fd)) {
             ::close(fd);

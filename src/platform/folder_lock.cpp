@@ -33,10 +33,6 @@ constexpr auto kRetryPause = std::chrono::milliseconds(1);
 // What a folder's holding keeps open where the file system has no locks.
 constexpr int kNoLock = -1;
 
-// A lock file made by one user must open for writing for every other user
-// who may write the folder, whatever each one's umask.
-constexpr mode_t kLockFileMode = 0666;
-
 // The system's lock belongs to an open file (flock) or to the process (a
 // network folder's byte-range lock, which any close of the file in the
 // process gives up), never to a thread. So the process keeps one open file
@@ -152,14 +148,16 @@ std::error_code OpenLockFile(const fs::path& folder, int& fd) {
     constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     bool made = false;
     struct stat st {};
-    fd = OpenOrMake(file, kFlags, kLockFileMode, &made);
+    fd = OpenOrMake(file, kFlags, kAnyoneMayReadAndWrite, &made);
     if (fd < 0) {
         const std::error_code error = LastError();
         // A lock file that is there is at fault; else the folder, which
         // takes no new file.
         return ::lstat(file.c_str(), &st) == 0 ? LockFileError(error) : error;
     }
-    if (made) ::fchmod(fd, kLockFileMode);  // the umask took bits away
+    // A lock file made by one user must open for writing for every other
+    // user who may write the folder, whatever the maker's umask took away.
+    if (made) ::fchmod(fd, kAnyoneMayReadAndWrite);
     std::error_code error;
     if (::fstat(fd, &st) != 0)
         error = LockFileError(LastError());

@@ -53,7 +53,6 @@ int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* 
 
 std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode) {
     const bool append = std::string_view(mode).starts_with('a');
-    constexpr mode_t kAnyoneMayReadAndWrite = 0666;  // less what the umask takes
     const int fd = OpenOrMake(file, O_CLOEXEC | (append ? O_WRONLY | O_APPEND : O_RDWR), kAnyoneMayReadAndWrite);
     if (fd < 0) return nullptr;
     std::FILE* f = ::fdopen(fd, mode);

@@ -10,6 +10,10 @@
 
 namespace qarn {
 
+// The mode a file is made with where every user may need to write it, as
+// std::fopen makes files: the umask takes away what its user keeps back.
+inline constexpr mode_t kAnyoneMayReadAndWrite = 0666;
+
 // std::fopen takes a narrow name, which on Windows is the ANSI code page and
 // cannot name every file; the wide call can.
 inline std::FILE* OpenFile(const std::filesystem::path& file, const char* mode) {
