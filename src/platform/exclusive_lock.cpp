@@ -42,8 +42,9 @@ std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // Made when missing, and then its folder owner's, so that root's
         // editor never shuts the user out of it.
-        const int fd = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, kAnyoneMayReadAndWrite);
-        if (fd < 0) return LastError();
+        const OpenOrMakeResult opened = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, kAnyoneMayReadAndWrite);
+        if (opened.fd < 0) return opened.error;
+        const int fd = opened.fd;
         if (const std::error_code error = Flock(fd)) {
             ::close(fd);
             return error;

@@ -140,34 +140,23 @@ bool SomeMayWriteButNotList(mode_t mode) {
 }
 
 // Opens the folder's lock file for reading and writing into fd, making it
-// when missing; -1 and why not otherwise.
+// when missing; -1 and why not otherwise. What is there and no regular file
+// is refused at once: a pipe's or device's lock may hold on this machine
+// only, and a pipe's open may wait.
 std::error_code OpenLockFile(const fs::path& folder, int& fd) {
     const fs::path file = folder / kFolderLockFileName;
-    // Not blocking, so that a pipe or device in its place never holds the
-    // opening up.
-    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    bool made = false;
-    struct stat st {};
-    fd = OpenOrMake(file, kFlags, kAnyoneMayReadAndWrite, &made);
+    const OpenOrMakeResult opened = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, kAnyoneMayReadAndWrite);
+    fd = opened.fd;
     if (fd < 0) {
-        const std::error_code error = LastError();
         // A lock file that is there is at fault; else the folder, which
         // takes no new file.
-        return ::lstat(file.c_str(), &st) == 0 ? LockFileError(error) : error;
+        struct stat st {};
+        return ::lstat(file.c_str(), &st) == 0 ? LockFileError(opened.error) : opened.error;
     }
     // A lock file made by one user must open for writing for every other
     // user who may write the folder, whatever the maker's umask took away.
-    if (made) ::fchmod(fd, kAnyoneMayReadAndWrite);
-    std::error_code error;
-    if (::fstat(fd, &st) != 0)
-        error = LockFileError(LastError());
-    else if (!S_ISREG(st.st_mode))  // a pipe's or device's lock may hold on this machine only
-        error = LockFileError(NotAFileError(st.st_mode));
-    if (error) {
-        ::close(fd);
-        fd = -1;
-    }
-    return error;
+    if (opened.made) ::fchmod(fd, kAnyoneMayReadAndWrite);
+    return {};
 }
 
 // Takes the lock of the open file candidate: fd is then candidate, or it

@@ -3,64 +3,91 @@
 
 #include <cerrno>
 #include <string_view>
-#include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/folder_owner.h"
+#include "platform/follow_links.h"
+#include "platform/system_error.h"
 
 namespace qarn {
 
 namespace {
 
-// The links the system follows in one name at most (Linux's bound): a longer
-// chain, as a loop, fails as the system fails it.
-constexpr int kMostSteps = 40;
+// Opens name, which is there, as a regular file: without blocking and
+// without taking a terminal, so that a pipe (whose open for writing waits
+// for a reader) or a device never holds the caller up, and refused unless
+// the file opened is a regular one. The type is looked at before the open
+// too, so that a device is never opened at all where it was there already.
+OpenOrMakeResult OpenRegular(const std::filesystem::path& name, int flags) {
+    OpenOrMakeResult r;
+    struct stat st {};
+    if ((flags & O_NOFOLLOW) == 0 && ::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        r.error = NotAFileError(st.st_mode);
+        return r;
+    }
+    r.fd = ::open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY);
+    if (r.fd < 0) {
+        r.error = LastError();
+        return r;
+    }
+    if (::fstat(r.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.error = S_ISREG(st.st_mode) ? LastError() : NotAFileError(st.st_mode);
+        ::close(r.fd);
+        r.fd = -1;
+        return r;
+    }
+    // Reads and writes of the file itself block as the caller asked.
+    if ((flags & O_NONBLOCK) == 0) ::fcntl(r.fd, F_SETFL, ::fcntl(r.fd, F_GETFL) & ~O_NONBLOCK);
+    return r;
+}
 
 }  // namespace
 
-int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* made) {
+OpenOrMakeResult OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode) {
     // Made exclusively, so that only the process that made the file gives it
-    // away. A name that is there but cannot be opened without making it is a
-    // symbolic link to a missing file, or a file that another process
-    // removed between the two opens (a lock file let go). The link's target
-    // is made, as std::fopen makes it, in its own folder and for that
-    // folder's owner; the removed file is made afresh. Each is one step of a
-    // bounded walk, so no name can keep this turning.
-    std::filesystem::path name = file;
-    for (int step = 0; step < kMostSteps; ++step) {
-        const int fresh = ::open(name.c_str(), flags | O_CREAT | O_EXCL, mode);
-        if (fresh >= 0) {
-            GiveToFolderOwner(fresh, name);
-            if (made != nullptr) *made = true;
-            return fresh;
+    // away. A name that is there but gone by the open that follows is a file
+    // that another process removed between the two (a lock file let go), or
+    // one that became a link: the next round starts afresh, so no name can
+    // keep this turning.
+    OpenOrMakeResult r;
+    const bool follow = (flags & O_NOFOLLOW) == 0;
+    for (int round = 0; round < kMostLinks; ++round) {
+        const std::filesystem::path name = follow ? FollowLinks(file, r.error) : file;
+        if (r.error) return r;
+        r.fd = ::open(name.c_str(), flags | O_CREAT | O_EXCL | O_NOCTTY, mode);
+        if (r.fd >= 0) {
+            GiveToFolderOwner(r.fd, name);
+            r.made = true;
+            return r;
         }
-        if (errno != EEXIST) return -1;
-        const int found = ::open(name.c_str(), flags);
-        if (found >= 0 || errno != ENOENT) {
-            if (made != nullptr) *made = false;
-            return found;
+        if (errno != EEXIST) {
+            r.error = LastError();
+            return r;
         }
-        std::error_code notALink;
-        const std::filesystem::path target = std::filesystem::read_symlink(name, notALink);
-        // A relative target is the link's folder's; an absolute one replaces it.
-        if (!notALink) name = name.parent_path() / target;
+        r = OpenRegular(name, flags);
+        if (r.fd >= 0 || r.error != std::errc::no_such_file_or_directory) return r;
     }
-    errno = ELOOP;
-    return -1;
+    r.error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return r;
 }
 
-std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode) {
+std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode, std::error_code* why) {
     const bool append = std::string_view(mode).starts_with('a');
-    const int fd = OpenOrMake(file, O_CLOEXEC | (append ? O_WRONLY | O_APPEND : O_RDWR), kAnyoneMayReadAndWrite);
-    if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, mode);
-    if (f == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
+    const OpenOrMakeResult opened =
+        OpenOrMake(file, O_CLOEXEC | (append ? O_WRONLY | O_APPEND : O_RDWR), kAnyoneMayReadAndWrite);
+    std::error_code error = opened.error;
+    std::FILE* f = nullptr;
+    if (opened.fd >= 0) {
+        f = ::fdopen(opened.fd, mode);
+        if (f == nullptr) {
+            error = LastError();
+            ::close(opened.fd);
+        }
     }
+    if (f == nullptr && why != nullptr) *why = error;
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <sys/types.h>
 
@@ -25,17 +26,27 @@ inline std::FILE* OpenFile(const std::filesystem::path& file, const char* mode) 
 #endif
 }
 
+// What OpenOrMake did: fd, -1 when it failed; made, whether it made the
+// file; error, why it failed.
+struct OpenOrMakeResult {
+    int fd = -1;
+    bool made = false;
+    std::error_code error;
+};
+
 // Opens file with flags (an access mode and such flags as O_APPEND,
 // O_CLOEXEC, O_NOFOLLOW; never O_CREAT), making it with mode (less the
 // umask) when it is missing; a file made here is given to its folder's
-// owner, and made, when given, says whether it was. A symbolic link to a
-// missing file is taken as std::fopen takes it: its target is made where
-// the target's folder is there (unless O_NOFOLLOW refuses every link). -1
-// with errno set when it can be neither opened nor made.
-int OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode, bool* made = nullptr);
+// owner. A symbolic link is followed as std::fopen follows it (unless
+// O_NOFOLLOW refuses every link): to a missing file, its target is made
+// where the target's folder is there. What is there and no regular file (a
+// pipe, a device, a folder) is refused at once, never waited on, with
+// NotAFileError; other failures say what the system reported.
+OpenOrMakeResult OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode);
 
 // The same as std::fopen does with mode "ab" or "r+b", but making a missing
-// file (as "r+b" never does); null with errno set.
-std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode);
+// file (as "r+b" never does) and refusing what is no regular file as
+// OpenOrMake does; null when it cannot, why then saying why.
+std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode, std::error_code* why = nullptr);
 
 }  // namespace qarn

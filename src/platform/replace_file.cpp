@@ -16,6 +16,7 @@
 
 #include "platform/beside_name.h"
 #include "platform/folder_owner.h"
+#include "platform/follow_links.h"
 #include "platform/open_file.h"
 #include "platform/system_error.h"
 
@@ -132,19 +133,6 @@ bool CopyStream(std::FILE* from, std::FILE* to) {
     }
 }
 
-// The file that a replacement of target writes: target itself, or the file
-// its symbolic link names; ec says why a link could not be followed.
-fs::path ReplacedFile(const fs::path& target, std::error_code& ec) {
-    // A target that is missing is no link (the check says why it is not,
-    // which is no failure here).
-    if (!fs::is_symlink(target, ec)) {
-        ec.clear();
-        return target;
-    }
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    return ec ? target : resolved;
-}
-
 // The new file gets the old one's owner and group where this writer may give
 // them (root may; an owner may give a group of its own), so a file that root
 // wrote once stays its owner's to write; a file that is new gets its
@@ -178,7 +166,7 @@ bool IsReadOnly(const fs::path& file) {
 
 ReplaceLock::ReplaceLock(const fs::path& target) : FolderLock([&] {
     std::error_code ec;
-    return ReplacedFile(target, ec).parent_path();
+    return FollowLinks(target, ec).parent_path();
 }()) {}
 
 bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code* why) {
@@ -186,8 +174,9 @@ bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code
         if (why != nullptr) *why = reason;
         return false;
     };
+    // A link is written through, wherever it leads, and stays.
     std::error_code ec;
-    const fs::path target = ReplacedFile(named, ec);
+    const fs::path target = FollowLinks(named, ec);
     if (ec) return fail(ec);
     // Renaming would replace a file that its owner marked read-only.
     if (IsReadOnly(target)) return fail(std::make_error_code(std::errc::permission_denied));

@@ -27,7 +27,7 @@ namespace qarn {
 using FileWriter = std::function<bool(std::FILE*)>;
 
 // The lock that every replacement of a file in target's folder holds (the
-// folder of the file a link names, for a link). Waits until it is held;
+// folder of the file its links lead to, for a link; see follow_links.h). Waits until it is held;
 // Error() says why it could not be.
 class ReplaceLock : public FolderLock {
 public:
@@ -35,7 +35,8 @@ public:
 };
 
 // Replaces target with what write puts into a new file beside it (a symbolic
-// link is followed to the file it names). The new file keeps the old one's
+// link is followed to the file it leads to, there yet or not, and stays; a
+// loop of links fails with the system's reason). The new file keeps the old one's
 // owner (where this writer may give it) and permissions; a target that is
 // new gets its folder's owner (see folder_owner.h). False, with target
 // untouched and nothing left behind, when target is read-only, its folder is

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "editor/support/editor_fixture.h"
 #include "shared/in_child.h"
 
@@ -100,6 +102,22 @@ TEST_F(TestRun, ATestFileLinkedToAMissingFileIsWrittenToItsTargetOrTold) {
     }
     EXPECT_EQ(ReadGames(dir / "made.QG$").size(), 1u);
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+// A pipe in the test file's place would hold the editor until some program
+// read it: the test run is refused at once, told as any failure of the
+// test file, and the pipe stays as it was.
+TEST_F(TestRun, APipeInTheTestFilesPlaceIsToldAndLeftAsItIs) {
+    Start();
+    ASSERT_EQ(::mkfifo((dir / "$$TEMP$$.QG$").c_str(), 0600), 0);
+    const auto told = InBoundedChild([&] {
+        ed->TestRun();
+        std::string texts;
+        for (const std::string& text : TakeMessages()) texts += text;
+        return texts + (ui.starts.empty() ? "" : " started");
+    });
+    EXPECT_EQ(told, std::string("一時ファイル 処理エラー"));
+    EXPECT_EQ(fs::symlink_status(dir / "$$TEMP$$.QG$").type(), fs::file_type::fifo);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "editor/support/editor_fixture.h"
 #include "platform/exclusive_lock.h"
 #include "platform/replace_file.h"
+#include "platform/system_error.h"
 #include "platform/system_reason.h"
 #include "shared/game_file_rule.h"
 #include "shared/in_child.h"
@@ -207,6 +208,31 @@ TEST_F(WorkingCopy, SaveAsAsksForTheDestinationAndTitlesTheFile) {
     ed->SaveFileAs();  // a titled file preselects itself
     EXPECT_EQ(ui.choices[1].SelInitPath, target);
     EXPECT_EQ(ui.choices[1].SelInitName, "");
+}
+
+// A game file saved through a symbolic link to a file not made yet, named
+// absolutely or from the link's folder, is made where the link leads, and
+// the link stays; the next save goes the same way.
+TEST_F(WorkingCopy, AGameFileLinkedToAFileNotMadeYetIsSavedWhereTheLinkLeads) {
+    fs::create_directory(dir / "kept");
+    Start();
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative link" : "absolute link");
+        const fs::path link = dir / (relative ? "rel.QGM" : "abs.QGM");
+        const fs::path target = dir / "kept" / link.filename();
+        fs::create_symlink(relative ? fs::path("kept") / link.filename() : target, link);
+        Edit(relative ? 6 : 5);
+        ui.chosen = {link.string()};
+        ed->SaveFileAs();
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced";
+        EXPECT_EQ(MarksIn(target.string()), (std::vector<int32_t>{relative ? 6 : 5}));
+        Edit(7);
+        ed->SaveFile();
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(MarksIn(target.string()), (std::vector<int32_t>{7}));
+    }
 }
 
 // The game takes every file the editor saves with a game in it; one saved
@@ -582,22 +608,50 @@ TEST_F(WorkingCopy, AWorkingCopyLinkedToAMissingFileIsMadeThereOrToldWithTheReas
         fs::remove(dir / "made");
         fs::remove(dir / "$$WORK$$.QG$");
         fs::create_symlink(dir / c.target, dir / "$$WORK$$.QG$");
-        const auto told = InBoundedChild([&] {
-            std::string after;
-            try {
-                Start(c.line);
-                after = ed->Caption;
-            } catch (const ProcessExited&) {
-                after = "ended";
-            }
-            std::string texts;
-            for (const std::string& text : TakeMessages()) texts += text;
-            return texts + after;
-        });
-        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(StartInBoundedChild(c.line), c.told);
         EXPECT_EQ(fs::exists(dir / "made"), std::string_view(c.target) == "made");
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+// A working copy that is a link the user made into another folder is made,
+// written and removed where the link leads: when the editor ends, the file
+// it made there is gone and the link, which it did not make, is still
+// there. Untitled or with a game file named.
+TEST_F(WorkingCopy, AWorkingCopyLinkedElsewhereLeavesTheLinkAndNothingItMade) {
+    const std::string file = PutGames("g.QGM", {10});
+    fs::create_directory(dir / "kept");
+    const fs::path link = dir / "$$WORK$$.QG$";
+    const fs::path target = dir / "kept" / "work";
+    fs::create_symlink(target, link);
+    for (const std::string& line : {std::string(), file}) {
+        SCOPED_TRACE(line);
+        Start(line);
+        Edit(12);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(fs::is_regular_file(target));
+        host.answers = {MsgResult::No};
+        EXPECT_THROW(ed->Exit(), ProcessExited);
+        EXPECT_TRUE(fs::is_symlink(link)) << "the user's link was removed";
+        EXPECT_FALSE(fs::exists(target)) << "the working copy was left behind";
+        EXPECT_TRUE(fs::is_empty(dir / "kept"));
+    }
+}
+
+// A pipe where the working copy goes would hold the editor in its open
+// until some program read it: the editor tells why it cannot make its
+// working copy and ends, untitled or with a game file named, and the pipe
+// stays as it was. Each start runs in a child that is ended if it waits.
+TEST_F(WorkingCopy, AWorkingCopyThatIsAPipeIsToldAndLeftAsItIs) {
+    const std::string file = PutGames("g.QGM", {10});
+    const std::string cannot = "このフォルダーに作業ファイル $$WORK$$.QG$ を作れません。\r\n" + dir.path.string() +
+                               "\r\n" + SystemReasonText(NotARegularFileError());
+    ASSERT_EQ(::mkfifo((dir / "$$WORK$$.QG$").c_str(), 0600), 0);
+    for (const std::string& line : {std::string(), file}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(StartInBoundedChild(line), cannot + "ended") << "nothing: the editor waited in the pipe";
+        EXPECT_EQ(fs::symlink_status(dir / "$$WORK$$.QG$").type(), fs::file_type::fifo);
+    }
 }
 
 TEST_F(WorkingCopy, AnEditorBeyondTheLastWorkingCopyIsToldAndEnds) {

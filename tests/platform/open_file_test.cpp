@@ -8,8 +8,10 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/system_error.h"
 #include "shared/in_child.h"
 #include "shared/other_user.h"
 #include "shared/temp_folder.h"
@@ -19,14 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the open-or-make did with file: "made", "opened" or the system's
-// reason.
+// What the open-or-make did with file: "made", "opened" or why not.
 std::string Outcome(const fs::path& file, int flags) {
-    bool made = false;
-    const int fd = OpenOrMake(file, flags | O_RDWR | O_CLOEXEC, 0666, &made);
-    if (fd < 0) return std::error_code(errno, std::generic_category()).message();
-    ::close(fd);
-    return made ? "made" : "opened";
+    const OpenOrMakeResult r = OpenOrMake(file, flags | O_CLOEXEC, 0666);
+    if (r.fd < 0) return r.error.message();
+    ::close(r.fd);
+    return r.made ? "made" : "opened";
 }
 
 // A link to nowhere is made as std::fopen makes it: its target where the
@@ -70,7 +70,7 @@ TEST(OpenOrMake, ALinkToAMissingFileMakesItsTargetWhereItsFolderIsThere) {
     fs::current_path(elsewhere);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto outcome = InBoundedChild([&] { return Outcome(dir / c.name, c.flags); });
+        const auto outcome = InBoundedChild([&] { return Outcome(dir / c.name, c.flags | O_RDWR); });
         EXPECT_EQ(outcome, c.outcome) << "nothing: the open spun or crashed";
         if (c.madeFile != nullptr) {
             EXPECT_TRUE(fs::is_regular_file(dir / c.madeFile));
@@ -81,6 +81,37 @@ TEST(OpenOrMake, ALinkToAMissingFileMakesItsTargetWhereItsFolderIsThere) {
     EXPECT_FALSE(fs::exists(dir / "no-lock"));
     EXPECT_TRUE(fs::is_empty(elsewhere));
     EXPECT_FALSE(fs::exists(dir / "elsewhere" / "made-beside"));
+}
+
+// What is there and no regular file is refused at once, whatever the
+// access: a pipe's open for writing would wait for a reader, and a device
+// is no file of the programs'. The pipe stays as it was. Each open runs in
+// a child that is ended if it waits.
+TEST(OpenOrMake, APipeOrADeviceIsRefusedAtOnce) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir / "to-null");
+    fs::create_symlink("pipe", dir / "to-pipe");
+    fs::create_directory(dir / "folder");
+    const std::string notAFile = NotARegularFileError().message();
+    const struct {
+        const char* name;
+        int flags;
+        std::string outcome;
+    } cases[] = {
+        {"pipe", O_WRONLY | O_APPEND, notAFile},
+        {"pipe", O_RDWR, notAFile},
+        {"pipe", O_RDWR | O_NOFOLLOW, notAFile},
+        {"to-pipe", O_WRONLY | O_APPEND, notAFile},
+        {"to-null", O_WRONLY | O_APPEND, notAFile},
+        {"folder", O_RDWR, std::make_error_code(std::errc::is_a_directory).message()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.flags));
+        EXPECT_EQ(InBoundedChild([&] { return Outcome(dir / c.name, c.flags); }), c.outcome)
+            << "nothing: the open waited";
+    }
+    EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
 }
 
 // The target of a link is made in the target's folder, so it is that
@@ -101,7 +132,7 @@ TEST(OpenOrMake, ALinksTargetMadeAsRootIsItsOwnFoldersOwners) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
-        EXPECT_EQ(InBoundedChild([&] { return Outcome(c.link, 0); }), "made");
+        EXPECT_EQ(InBoundedChild([&] { return Outcome(c.link, O_RDWR); }), "made");
         EXPECT_EQ(OwnerOf(c.target), c.owner);
     }
 }

@@ -181,6 +181,7 @@ TEST(ReplaceFile, WithoutLocksAWriteSparesEveryNewFileThatMayStillBeWritten) {
     } cases[] = {
         {"A.DAT.~qarn-tmp-" + ended + "-0", now, true},  // another machine's, being written
         {"B.DAT.~qarn-tmp-" + ended + "-0", now - std::chrono::minutes(2), false},
+        {"D.DAT.~qarn-tmp-" + ended + "-0", now - std::chrono::seconds(20), true},  // a writer's pause
         {"C.DAT.~qarn-tmp-" + running + "-0", now - std::chrono::minutes(2), true},  // a slow writer here
     };
     std::set<std::string> expected = {"GAME.DAT"};
@@ -379,6 +380,52 @@ TEST(ReplaceFile, AFailureSaysWhy) {
     }
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(Names(dir.path), (std::set<std::string>{"locked", "source"}));
+}
+
+// A replaced file that is a symbolic link is written where the link leads,
+// and the link stays: to a file that is there or to one not made yet, named
+// absolutely or from the link's own folder, through a chain of links. A link
+// into a folder that is missing, or a loop, fails with the system's reason
+// and writes nothing.
+TEST(ReplaceFile, ALinkIsWrittenThroughWhereverItLeads) {
+    test::TempFolder dir;
+    fs::create_directories(dir / "links" / "sub");
+    dir.Write("there.INI", "old");
+    const fs::path links = dir / "links";
+    const struct {
+        const char* link;
+        fs::path to;         // what the link holds
+        const char* target;  // the file written, from dir; nullptr: none
+        std::errc fails;     // why it fails where it does
+    } cases[] = {
+        {"to-there", dir / "there.INI", "there.INI", {}},
+        {"absolute", dir / "abs.INI", "abs.INI", {}},
+        {"relative", "sub/rel.INI", "links/sub/rel.INI", {}},
+        {"up", "../up.INI", "up.INI", {}},
+        {"chain", "relative2", "links/sub/chain.INI", {}},
+        {"relative2", "sub/chain.INI", nullptr, {}},  // the chain's second link
+        {"gone-folder", dir / "gone" / "g.INI", nullptr, std::errc::no_such_file_or_directory},
+        {"loop", "loop2", nullptr, std::errc::too_many_symbolic_link_levels},
+        {"loop2", "loop", nullptr, {}},
+    };
+    for (const auto& c : cases) fs::create_symlink(c.to, links / c.link);
+    for (const auto& c : cases) {
+        if (c.target == nullptr && c.fails == std::errc{}) continue;
+        SCOPED_TRACE(c.link);
+        std::error_code why;
+        const bool written = ReplaceFile(links / c.link, std::string("new ") + c.link, &why);
+        EXPECT_TRUE(fs::is_symlink(links / c.link)) << "the link was replaced";
+        if (c.target != nullptr) {
+            EXPECT_TRUE(written) << why.message();
+            EXPECT_EQ(Bytes(dir / c.target), std::string("new ") + c.link);
+        } else {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(why, std::make_error_code(c.fails)) << why.message();
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"links", "there.INI", "abs.INI", "up.INI"}));
+    EXPECT_EQ(Names(dir / "links" / "sub"), (std::set<std::string>{"rel.INI", "chain.INI"}));
 }
 
 TEST(CopyFileOver, CopiesEveryByteOfALargeFile) {

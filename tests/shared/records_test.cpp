@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -333,13 +337,48 @@ TEST_F(RecordsTest, ALinkToAMissingGameFileMakesItsTargetOrCannotBeOpened) {
     EXPECT_EQ(std::filesystem::file_size(dir / "made.QGM"), kGameRecLen);
 }
 
-// A full disk is reported when the record is written, not later.
+// A pipe or a device in a game file's place is no game file to write: the
+// open fails at once, told as any file that cannot be opened, and the pipe
+// stays as it was. Each open runs in a child that is ended if it waits.
+TEST_F(RecordsTest, APipeOrDeviceOpenedForWritingCannotBeOpened) {
+    ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", dir / "null.QGM");
+    for (const char* name : {"pipe.QGM", "null.QGM"}) {
+        SCOPED_TRACE(name);
+        const auto told = test::InBoundedChild([&] {
+            FakeHost fake;
+            RecordFiles f(fake, dir.path, "Qarn");
+            try {
+                f.OpenGameFile(1, (dir / name).string());
+            } catch (const ProcessExited&) {
+            }
+            std::string texts;
+            for (const auto& message : fake.messages) texts += message.text;
+            return texts;
+        });
+        EXPECT_EQ(told, std::string("ゲームファイル オープンエラー"));
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(dir / "pipe.QGM").type(), std::filesystem::file_type::fifo);
+}
+
+// A full disk is reported when the record is written, not later. The disk
+// is full here for the child that writes: no file may grow beyond a size
+// smaller than one record.
 TEST_F(RecordsTest, FullDiskIsAWriteError) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    files.OpenGameFile(1, "/dev/full");
-    EXPECT_THROW(files.PutGameRec(1, MakeGame(1)), ProcessExited);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "ゲームファイル 書き込みエラー");
+    const auto told = test::InBoundedChild([&] {
+        const rlimit small{kGameRecLen / 2, kGameRecLen / 2};
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("no limit");
+        files.OpenGameFile(1, (dir / "full.QGM").string());
+        try {
+            files.PutGameRec(1, MakeGame(1));
+        } catch (const ProcessExited&) {
+        }
+        std::string texts;
+        for (const auto& message : host.messages) texts += message.text;
+        return texts;
+    });
+    EXPECT_EQ(told, std::string("ゲームファイル 書き込みエラー"));
 }
 
 TEST(RecordHelpers, ExitSideAndCellPictureName) {

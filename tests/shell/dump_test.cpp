@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "game/engine/game.h"
 #include "game/shell/dump.h"
 #include "shared/in_child.h"
@@ -345,6 +347,19 @@ TEST_F(DumpTest, ALinkToAMissingFileGetsTheDumpWhereTheTargetsFolderIsThere) {
         EXPECT_TRUE(fs::is_symlink(dir / "Dump.Log"));
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+// A pipe in the dump file's place would hold the game until some program
+// read it: the dump is left out at once, and the pipe stays as it was.
+TEST_F(DumpTest, APipeInTheDumpsPlaceIsLeftAsItIs) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo((dir / "Dump.Log").c_str(), 0600), 0);
+    const auto ended = InBoundedChild([&] {
+        AppendDump(dir / "Dump.Log", "text\r\n");
+        return std::string("ended");
+    });
+    EXPECT_EQ(ended, std::string("ended")) << "the append waited for a reader of the pipe";
+    EXPECT_EQ(fs::symlink_status(dir / "Dump.Log").type(), fs::file_type::fifo);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "game/engine/game.h"
+#include "game/shell/scores.h"
 #include "game/shell/settings.h"
 #include "shared/in_child.h"
 #include "support/killed_saves.h"
@@ -261,6 +262,41 @@ TEST_F(OptionsTest, APipeOrADeviceForTheSettingsOrTheScoresIsNeverRead) {
             }
         }
         std::filesystem::remove(f.file);
+    }
+}
+
+// Settings and scores that are symbolic links to files not made yet, named
+// absolutely or from the link's folder, are written where the links lead:
+// the links stay, and the next start reads what was written through them.
+TEST_F(OptionsTest, SettingsAndScoresLinkedToFilesNotMadeYetAreWrittenThroughTheLinks) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir / "kept");
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative links" : "absolute links");
+        const std::string tag = relative ? "rel" : "abs";
+        const std::string ini = "kept/" + tag + ".INI";
+        const std::string sco = "kept/" + tag + ".SCO";
+        fs::remove(sf.IniFileName);
+        fs::remove(sf.ScoFileName);
+        fs::create_symlink(relative ? fs::path(ini) : dir.path / ini, sf.IniFileName);
+        fs::create_symlink(relative ? fs::path(sco) : dir.path / sco, sf.ScoFileName);
+
+        LoadOptions(g, sf);
+        g.opt.OptSkill = 2;
+        SaveOptions(g.opt, sf);
+        g.st.ScoreDim[1] = 4321;
+        g.st.GamerDim[1] = "Linked";
+        EXPECT_FALSE(SaveScore(g.st, sf.ScoFileName));
+
+        EXPECT_TRUE(fs::is_symlink(sf.IniFileName));
+        EXPECT_TRUE(fs::is_symlink(sf.ScoFileName));
+        EXPECT_NE(dir.ReadText(ini).find("Skill=2\r\n"), std::string::npos);
+        EXPECT_NE(dir.ReadText(sco).find("Gamer01=Linked\r\n"), std::string::npos);
+        g.opt.OptSkill = 0;
+        g.st.ScoreDim[1] = 0;
+        LoadOptions(g, sf);
+        EXPECT_EQ(g.opt.OptSkill, 2);
+        EXPECT_EQ(g.st.ScoreDim[1], 4321);
     }
 }
 

@@ -202,6 +202,18 @@ TEST_F(WindowTest, TestRunPlaysTheEditorsFileAndDeletesItAtExit) {
     EXPECT_FALSE(std::filesystem::exists(dir / "$$TEMP$$.QG$"));
 }
 
+// A test file that is a link the user made is played and removed where the
+// link leads; the link, which no program here made, stays.
+TEST_F(WindowTest, ATestFileLinkedElsewhereIsRemovedWhereTheLinkLeads) {
+    std::filesystem::create_directory(dir / "kept");
+    std::filesystem::copy_file(dir / "GAME.DAT", dir / "kept" / "test");
+    std::filesystem::create_symlink(std::filesystem::path("kept") / "test", dir / "$$TEMP$$.QG$");
+    Start({"/T"});
+    EXPECT_THROW(G().shell.ExitProgram(""), ProcessExited);
+    EXPECT_FALSE(std::filesystem::exists(dir / "kept" / "test"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "$$TEMP$$.QG$"));
+}
+
 // The game's own loop serves the system's close request (SIGTERM here),
 // which ends the game through its exit routine as the close box does.
 TEST_F(WindowTest, TheSystemsCloseRequestEndsTheGameFromItsLoop) {

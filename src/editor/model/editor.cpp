@@ -9,6 +9,7 @@
 
 #include "editor/model/open_check.h"
 #include "editor/model/work_names.h"
+#include "platform/follow_links.h"
 #include "platform/open_file.h"
 #include "platform/progdir.h"
 #include "platform/replace_file.h"
@@ -25,8 +26,9 @@ namespace {
 // Makes a file that is missing and leaves one that is there as it is; the
 // system's reason when it cannot.
 std::error_code MakeMissingFile(const fs::path& file) {
-    std::FILE* made = OpenOrMakeFile(file, "ab");
-    if (made == nullptr) return LastError();
+    std::error_code why;
+    std::FILE* made = OpenOrMakeFile(file, "ab", &why);
+    if (made == nullptr) return why;
     std::fclose(made);
     return {};
 }
@@ -109,10 +111,12 @@ void Editor::OpenWorkFile(int16_t id, bool report) {
 
 void Editor::CloseWorkFile() { files_->CloseGameFile(); }
 
+// A working copy that the user linked elsewhere is removed there; the link
+// is the user's and stays.
 void Editor::KillWorkFile() {
     if (WorkFileName.empty()) return;
     std::error_code ec;
-    fs::remove(WorkFileName, ec);
+    RemoveWhereLinksLead(WorkFileName, ec);
 }
 
 // Copies a game file the user named over the working copy. A file that is

@@ -15,6 +15,7 @@
 #include "game/shell/restart.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/settings.h"
+#include "platform/follow_links.h"
 #include "platform/progdir.h"
 #include "platform/utf8_path.h"
 #include "shared/ui/help_link.h"
@@ -45,8 +46,9 @@ void QtShell::Attach(Game& g, GameWindow& window, const ShellFiles& files, bool 
 void QtShell::ExitProgram(const std::string& command) {
     g_->files.CloseGameFile();
     if (testMode_ && g_->opt.OptDebug != -1) {
+        // Where the user linked it elsewhere, the file goes and the link stays.
         std::error_code ec;
-        std::filesystem::remove(InFolder(files_->ProgramDir, kTestFileName), ec);
+        RemoveWhereLinksLead(InFolder(files_->ProgramDir, kTestFileName), ec);
     }
     if (help_ != nullptr) help_->HelpQuit();
     // Started directly with its own path and no arguments: never a shell.

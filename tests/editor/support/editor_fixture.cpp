@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "shared/in_child.h"
+
 namespace qarn::test {
 
 GameRec MarkedGame(int16_t id, int32_t mark) {
@@ -77,6 +79,21 @@ std::vector<std::string> EditorTest::TakeMessages() {
     for (const auto& m : host.messages) texts.push_back(m.text);
     host.messages.clear();
     return texts;
+}
+
+std::optional<std::string> EditorTest::StartInBoundedChild(std::string_view commandLine) {
+    return InBoundedChild([&] {
+        std::string after;
+        try {
+            Start(commandLine);
+            after = ed->Caption;
+        } catch (const ProcessExited&) {
+            after = "ended";
+        }
+        std::string texts;
+        for (const std::string& text : TakeMessages()) texts += text;
+        return texts + after;
+    });
 }
 
 }  // namespace qarn::test

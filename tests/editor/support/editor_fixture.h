@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ protected:
     std::filesystem::path WorkFile() const { return ed->WorkFileName; }
     // The texts of the messages shown so far, and forgets them.
     std::vector<std::string> TakeMessages();
+    // A start in a child that is ended if it spins or waits: what it told,
+    // then the caption, or "ended" where the editor ended; nothing where
+    // the child was ended.
+    std::optional<std::string> StartInBoundedChild(std::string_view commandLine);
 
     TempFolder dir;
     FakeHost host;
