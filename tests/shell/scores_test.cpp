@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
@@ -589,18 +590,53 @@ TEST_F(ScoreDialogTest, ViewingMakesNoEntryAndOkWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Sco()));
 }
 
-TEST_F(ScoreDialogTest, ClosingWithoutOkKeepsTheEntryUnnamedAndUnsaved) {
-    SaveScore(st, Sco());
-    const std::string before = dir.ReadText("Qarn.SCO");
-    ScoreDialog dialog(st, Sco(), unsaved, host);
-    int32_t scr = 450, clr = 3;
-    dialog.DispScore(scr, clr);
-    EXPECT_EQ(dialog.EntryRank(), 7);
-    dialog.NameBox()->setText("Ken");
-    dialog.reject();
-    EXPECT_EQ(dir.ReadText("Qarn.SCO"), before);
-    EXPECT_EQ(st.ScoreDim[7], 450);
-    EXPECT_EQ(st.GamerDim[7], "");
+// An entry closed without OK, by the close box or by Esc while its name is
+// typed, keeps its row with no name: nothing is written then, later windows
+// show the row, and the next score saved writes it beside its own, once.
+TEST_F(ScoreDialogTest, AnEntryClosedWithoutOkIsKeptUnnamedAndSavedWithTheNextScore) {
+    const struct {
+        const char* what;
+        std::function<void(ScoreDialog&)> close;
+    } cases[] = {
+        {"the close box", [](ScoreDialog& dialog) { dialog.close(); }},
+        {"Esc in the name box", [](ScoreDialog& dialog) { QTest::keyClick(dialog.NameBox(), Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        st = TableOf({{1000, 10, "A"}});
+        unsaved.clear();
+        SaveScore(st, Sco());
+        const std::string before = dir.ReadText("Qarn.SCO");
+        {
+            ScoreDialog dialog(st, Sco(), unsaved, host);
+            int32_t scr = 450, clr = 3;
+            dialog.DispScore(scr, clr);
+            ASSERT_EQ(dialog.EntryRank(), 2);
+            dialog.show();
+            dialog.NameBox()->setText("Ken");  // typed, never confirmed
+            c.close(dialog);
+            EXPECT_TRUE(dialog.isHidden()) << "the window closed";
+            dialog.reject();  // a second close keeps nothing more
+        }
+        EXPECT_EQ(dir.ReadText("Qarn.SCO"), before) << "closing writes nothing";
+        EXPECT_TRUE(SameTable(st, TableOf({{1000, 10, "A"}, {450, 3, ""}})));
+        {
+            ScoreDialog next(st, Sco(), unsaved, host);
+            int32_t none = 0, noneCleared = 0;
+            next.DispScore(none, noneCleared);
+            EXPECT_EQ(next.ScoreLabel(2)->text(), "450") << "the next window shows the row";
+            EXPECT_EQ(Names(next)[1], "");
+        }
+        ScoreDialog later(st, Sco(), unsaved, host);
+        int32_t scr = 300, clr = 2;
+        later.DispScore(scr, clr);
+        later.NameBox()->setText("B");
+        later.OkButton()->click();
+        later.reject();  // a close after OK keeps nothing
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_TRUE(unsaved.empty());
+        EXPECT_TRUE(SameTable(LoadedFrom(Sco()), TableOf({{1000, 10, "A"}, {450, 3, ""}, {300, 2, "B"}})));
+    }
 }
 
 // A Clear drops the entry waiting for its name and the session's unsaved
@@ -651,6 +687,32 @@ TEST_F(ScoreDialogTest, AClearThatCannotBeWrittenKeepsTheTableAndTheUnsavedEntri
     int32_t none = 0, noneCleared = 0;
     next.DispScore(none, noneCleared);
     EXPECT_EQ(Names(next), shown);
+}
+
+// A Clear that fails while an entry waits for its name leaves it waiting:
+// the name box stays in its row, and the name typed afterwards goes with
+// the entry when OK saves it.
+TEST_F(ScoreDialogTest, AClearThatCannotBeWrittenLeavesTheEntryWaitingForItsName) {
+    SaveScore(st, Sco());
+    fs::permissions(Sco(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ScoreDialog dialog(st, Sco(), unsaved, host);
+    int32_t scr = 5000, clr = 9;
+    dialog.DispScore(scr, clr);
+    dialog.ClearButton()->click();
+    ASSERT_EQ(host.messages.size(), 1u) << "the Clear failed";
+    EXPECT_EQ(dialog.EntryRank(), 1);
+    EXPECT_FALSE(dialog.NameBox()->isHidden());
+
+    fs::permissions(Sco(), fs::perms::owner_read | fs::perms::owner_write);
+    dialog.NameBox()->setText("Ken");
+    dialog.OkButton()->click();
+    EXPECT_EQ(host.messages.size(), 1u) << "the entry was saved";
+    GameState named;
+    FillDescending(named);
+    EnterScore(named, 5000, 9);
+    named.GamerDim[1] = "Ken";
+    EXPECT_TRUE(SameTable(LoadedFrom(Sco()), named));
+    EXPECT_TRUE(SameTable(st, named));
 }
 
 // Two games run from one folder: each one's high-score window shows the

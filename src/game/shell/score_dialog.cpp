@@ -132,6 +132,9 @@ void ScoreDialog::DispScore(int32_t& scr, int32_t& clr) {
 
 void ScoreDialog::OkClicked() {
     if (entryRank_ <= kScoreRows) {
+        // Settled before the save: a close after OK, or while a failed save
+        // is told, must not keep the entry a second time.
+        entryRank_ = kNoEntry;
         st_.ScoreDim = heldScores_;
         st_.ClearDim = heldClears_;
         st_.GamerDim = heldGamers_;
@@ -149,6 +152,18 @@ void ScoreDialog::ClearClicked() {
     int32_t none = 0;
     int32_t noneCleared = 0;
     DispScore(none, noneCleared);
+}
+
+void ScoreDialog::reject() {
+    // Nothing is written now, but the entry must not be lost: as an unsaved
+    // entry later windows show it and the next score saved writes it. Its
+    // name stays empty (GamerName would make it "Qarn"), and it is settled
+    // so that a second close does not keep it twice.
+    if (entryRank_ <= kScoreRows) {
+        unsaved_.push_back({entryScore_, entryClear_, std::string()});
+        entryRank_ = kNoEntry;
+    }
+    QDialog::reject();
 }
 
 void ScoreDialog::TellFailure(const std::error_code& why) {

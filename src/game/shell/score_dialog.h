@@ -32,7 +32,8 @@ public:
 
     // Makes the new row when scr earns one and fills the table.
     void DispScore(int32_t& scr, int32_t& clr);
-    // The row of the new entry, 11 when there is none.
+    // The row of the entry waiting for its name, 11 when there is none:
+    // none before DispScore makes one, nor once OK or a close has settled it.
     int16_t EntryRank() const { return entryRank_; }
 
     QLineEdit* NameBox() const { return inpGamer_; }
@@ -40,6 +41,10 @@ public:
     QPushButton* ClearButton() const { return clear_; }
     QLabel* ScoreLabel(int row) const { return strScore_[row - 1]; }
     QLabel* GamerLabel(int row) const { return strGamer_[row - 1]; }
+
+    // The close box and Esc end here: an entry still waiting for its name
+    // keeps its row unnamed, as one of the unsaved entries.
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -52,7 +52,8 @@ void LoadFrom(GameState& st, const ProfileSnapshot& sco) {
             if (st.ScoreDim[i] < st.ScoreDim[j]) SwapRows(st, i, j);
 }
 
-// Enters a named entry as the dialog does; false when it earns no row.
+// Enters an entry with its name (empty for one closed unnamed) as the
+// dialog does; false when it earns no row.
 bool EnterNamed(GameState& st, const ScoreEntry& entry) {
     const int16_t row = EnterScore(st, entry.score, entry.clear);
     if (row == kNoEntry) return false;

@@ -17,12 +17,13 @@ constexpr int kScoreRows = 10;
 constexpr int16_t kNoEntry = 11;  // EntryRank when a score makes no new row
 inline const char* const kDefaultGamer = "Qarn";
 
-// A named entry that this game could not write: it stays in the table the
-// game shows for the rest of the session, and a later save writes it too.
+// An entry that this game has not written: a named one whose save failed,
+// or one whose window was closed without OK. It stays in the table the game
+// shows for the rest of the session, and a later save writes it too.
 struct ScoreEntry {
     int32_t score = 0;
     int32_t clear = 0;
-    std::string name;  // as stored (GamerName's rule applied)
+    std::string name;  // as stored (GamerName's rule applied), or empty when closed unnamed
 };
 using UnsavedScores = std::vector<ScoreEntry>;
 
