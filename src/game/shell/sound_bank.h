@@ -39,7 +39,7 @@ private:
 
     std::function<void()> beep_;
     bool loaded_ = false;
-    // Null where the file is missing or no whole wave file.
+    // Null where the file is missing or one the player would not load.
     std::array<std::unique_ptr<QSoundEffect>, 5> effects_;
     // The sound asked for last, while its file was still decoding.
     std::optional<size_t> waiting_;
