@@ -20,11 +20,14 @@ namespace {
 // without taking a terminal, so that a pipe (whose open for writing waits
 // for a reader) or a device never holds the caller up, and refused unless
 // the file opened is a regular one. The type is looked at before the open
-// too, so that a device is never opened at all where it was there already.
+// too, so that a device that was there already is never opened at all.
 OpenOrMakeResult OpenRegular(const std::filesystem::path& name, int flags) {
     OpenOrMakeResult r;
+    // A link, where no link is followed, is left to the open to refuse with
+    // the system's reason.
     struct stat st {};
-    if ((flags & O_NOFOLLOW) == 0 && ::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const int looked = (flags & O_NOFOLLOW) == 0 ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st);
+    if (looked == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
         r.error = NotAFileError(st.st_mode);
         return r;
     }

@@ -102,6 +102,7 @@ TEST(OpenOrMake, APipeOrADeviceIsRefusedAtOnce) {
         {"pipe", O_WRONLY | O_APPEND, notAFile},
         {"pipe", O_RDWR, notAFile},
         {"pipe", O_RDWR | O_NOFOLLOW, notAFile},
+        {"pipe", O_WRONLY | O_NOFOLLOW, notAFile},
         {"to-pipe", O_WRONLY | O_APPEND, notAFile},
         {"to-null", O_WRONLY | O_APPEND, notAFile},
         {"folder", O_RDWR, std::make_error_code(std::errc::is_a_directory).message()},
