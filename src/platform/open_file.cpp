@@ -36,8 +36,11 @@ OpenOrMakeResult OpenRegular(const std::filesystem::path& name, int flags) {
         r.error = LastError();
         return r;
     }
-    if (::fstat(r.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        r.error = S_ISREG(st.st_mode) ? LastError() : NotAFileError(st.st_mode);
+    if (::fstat(r.fd, &st) != 0)
+        r.error = LastError();
+    else if (!S_ISREG(st.st_mode))  // put in the name's place since it was looked at
+        r.error = NotAFileError(st.st_mode);
+    if (r.error) {
         ::close(r.fd);
         r.fd = -1;
         return r;

@@ -178,7 +178,11 @@ bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code
     std::error_code ec;
     const fs::path target = FollowLinks(named, ec);
     if (ec) return fail(ec);
-    // Renaming would replace a file that its owner marked read-only.
+    // Renaming would replace a pipe or a device (as root, even one in the
+    // system's own folders) with a file, and a file that its owner marked
+    // read-only.
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(NotAFileError(st.st_mode));
     if (IsReadOnly(target)) return fail(std::make_error_code(std::errc::permission_denied));
     const FolderLock lock(target.parent_path());
     if (lock.Error()) return fail(lock.Error());

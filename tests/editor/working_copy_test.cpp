@@ -321,6 +321,32 @@ private:
     void (*oldSignal_)(int);
 };
 
+// A named file that became a pipe, or a pipe chosen as a destination, is
+// never read nor replaced: the save is told with the reason, the edits stay
+// unsaved, and the pipe stays. Each save runs in a child that is ended if
+// it waits in the pipe.
+TEST_F(WorkingCopy, APipeInTheSavedFilesPlaceIsToldAndLeftAsItIs) {
+    const std::string file = PutGames("g.QGM", {10});
+    const std::string chosen = (dir / "chosen.QGM").string();
+    Start(file);
+    Edit(11);
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(chosen.c_str(), 0600), 0);
+    const auto told = InBoundedChild([&] {
+        ed->SaveFile();
+        ui.chosen = {chosen};
+        ed->SaveFileAs();
+        std::string texts;
+        for (const std::string& text : TakeMessages()) texts += text + "|";
+        return texts + (ed->FileChanged ? "unsaved" : "saved");
+    });
+    const std::string reason = SystemReasonText(NotARegularFileError());
+    EXPECT_EQ(told, file + "\r\nこのファイルに保存できません。\r\n" + reason + "\r\n\n変更はまだ保存されていません。|" + chosen +
+                        "\r\nこのファイルに保存できません。\r\n" + reason + "\r\n\n変更はまだ保存されていません。|unsaved");
+    for (const std::string& pipe : {file, chosen}) EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+}
+
 // A save that fails for a reason other than a protected or missing file says
 // the system's reason.
 TEST_F(WorkingCopy, ASaveStoppedHalfWaySaysTheSystemsReason) {

@@ -20,6 +20,7 @@
 
 #include "fakes/fake_lock_calls.h"
 #include "platform/profile.h"
+#include "platform/system_error.h"
 #include "shared/other_user.h"
 #include "shared/pause_point.h"
 #include "shared/temp_folder.h"
@@ -426,6 +427,35 @@ TEST(ReplaceFile, ALinkIsWrittenThroughWhereverItLeads) {
     EXPECT_FALSE(fs::exists(dir / "gone"));
     EXPECT_EQ(Names(dir.path), (std::set<std::string>{"links", "there.INI", "abs.INI", "up.INI"}));
     EXPECT_EQ(Names(dir / "links" / "sub"), (std::set<std::string>{"rel.INI", "chain.INI"}));
+}
+
+// What stands in a file's place and is no regular file (a pipe, or a
+// folder), there or where a link leads, is never replaced: the
+// replacement fails with the reason the programs give for it, and what was
+// there stays, with nothing left beside it.
+TEST(ReplaceFile, WhatIsNoRegularFileIsLeftAsItIs) {
+    test::TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    fs::create_symlink("pipe", dir / "to-pipe");
+    const struct {
+        const char* name;
+        std::error_code fails;
+    } cases[] = {
+        {"pipe", NotARegularFileError()},
+        {"to-pipe", NotARegularFileError()},
+        {"folder", std::make_error_code(std::errc::is_a_directory)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code why;
+        EXPECT_FALSE(ReplaceFile(dir / c.name, "new", &why));
+        EXPECT_EQ(why, c.fails) << why.message();
+    }
+    EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(dir / "to-pipe"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"pipe", "to-pipe", "folder"}));
 }
 
 TEST(CopyFileOver, CopiesEveryByteOfALargeFile) {
