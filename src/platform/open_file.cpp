@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_kind.h"
 #include "platform/folder_owner.h"
 #include "platform/follow_links.h"
 #include "platform/system_error.h"
@@ -27,19 +28,14 @@ OpenOrMakeResult OpenRegular(const std::filesystem::path& name, int flags) {
     // the system's reason.
     struct stat st {};
     const int looked = (flags & O_NOFOLLOW) == 0 ? ::stat(name.c_str(), &st) : ::lstat(name.c_str(), &st);
-    if (looked == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        r.error = NotAFileError(st.st_mode);
-        return r;
-    }
+    if (looked == 0 && !S_ISLNK(st.st_mode) && (r.error = FileKindError(st.st_mode))) return r;
     r.fd = ::open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY);
     if (r.fd < 0) {
         r.error = LastError();
         return r;
     }
-    if (::fstat(r.fd, &st) != 0)
-        r.error = LastError();
-    else if (!S_ISREG(st.st_mode))  // put in the name's place since it was looked at
-        r.error = NotAFileError(st.st_mode);
+    // Checked again: something else may have taken the name's place since.
+    r.error = ::fstat(r.fd, &st) != 0 ? LastError() : FileKindError(st.st_mode);
     if (r.error) {
         ::close(r.fd);
         r.fd = -1;
@@ -50,40 +46,44 @@ OpenOrMakeResult OpenRegular(const std::filesystem::path& name, int flags) {
     return r;
 }
 
-}  // namespace
-
-OpenOrMakeResult OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode) {
-    // Made exclusively, so that only the process that made the file gives it
-    // away. A name that is there but gone by the open that follows is a file
-    // that another process removed between the two (a lock file let go), or
-    // one that became a link: the next round starts afresh, so no name can
-    // keep this turning.
+// Opens file with flags, following its links by the rule of follow_links.h
+// unless flags hold O_NOFOLLOW, and making it with mode where make is set
+// and it is missing. The name the links lead to is then opened without
+// following it again, so that no link is ever followed by the system's
+// rule instead of that one: a name that became a link since (ELOOP there),
+// or was removed since, starts the next round afresh, and a name made
+// exclusively is given away only by the process that made it. No name can
+// keep this turning beyond kMostLinks rounds.
+OpenOrMakeResult OpenFollowing(const std::filesystem::path& file, int flags, bool make, mode_t mode) {
     OpenOrMakeResult r;
     const bool follow = (flags & O_NOFOLLOW) == 0;
     for (int round = 0; round < kMostLinks; ++round) {
         const std::filesystem::path name = follow ? FollowLinks(file, r.error) : file;
         if (r.error) return r;
-        r.fd = ::open(name.c_str(), flags | O_CREAT | O_EXCL | O_NOCTTY, mode);
-        if (r.fd >= 0) {
-            GiveToFolderOwner(r.fd, name);
-            r.made = true;
-            return r;
+        if (make) {
+            r.fd = ::open(name.c_str(), flags | O_NOFOLLOW | O_CREAT | O_EXCL | O_NOCTTY, mode);
+            if (r.fd >= 0) {
+                GiveToFolderOwner(r.fd, name);
+                r.made = true;
+                return r;
+            }
+            if (errno != EEXIST) {
+                r.error = LastError();
+                return r;
+            }
         }
-        if (errno != EEXIST) {
-            r.error = LastError();
-            return r;
-        }
-        r = OpenRegular(name, flags);
-        if (r.fd >= 0 || r.error != std::errc::no_such_file_or_directory) return r;
+        r = OpenRegular(name, flags | O_NOFOLLOW);
+        const bool changed = r.error == std::errc::too_many_symbolic_link_levels && follow;
+        const bool removed = r.error == std::errc::no_such_file_or_directory && make;
+        if (!changed && !removed) return r;
     }
     r.error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return r;
 }
 
-std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode, std::error_code* why) {
-    const bool append = std::string_view(mode).starts_with('a');
-    const OpenOrMakeResult opened =
-        OpenOrMake(file, O_CLOEXEC | (append ? O_WRONLY | O_APPEND : O_RDWR), kAnyoneMayReadAndWrite);
+// The descriptor opened as a stream of mode; null, with why set, when it
+// could not be opened or made one.
+std::FILE* AsStream(const OpenOrMakeResult& opened, const char* mode, std::error_code* why) {
     std::error_code error = opened.error;
     std::FILE* f = nullptr;
     if (opened.fd >= 0) {
@@ -95,6 +95,26 @@ std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode, s
     }
     if (f == nullptr && why != nullptr) *why = error;
     return f;
+}
+
+}  // namespace
+
+OpenOrMakeResult OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode) {
+    return OpenFollowing(file, flags, true, mode);
+}
+
+OpenOrMakeResult OpenExisting(const std::filesystem::path& file, int flags) {
+    return OpenFollowing(file, flags, false, 0);
+}
+
+std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode, std::error_code* why) {
+    const bool append = std::string_view(mode).starts_with('a');
+    return AsStream(OpenOrMake(file, O_CLOEXEC | (append ? O_WRONLY | O_APPEND : O_RDWR), kAnyoneMayReadAndWrite),
+                    mode, why);
+}
+
+std::FILE* OpenForReading(const std::filesystem::path& file, std::error_code* why) {
+    return AsStream(OpenExisting(file, O_RDONLY | O_CLOEXEC), "rb", why);
 }
 
 }  // namespace qarn

@@ -37,16 +37,28 @@ struct OpenOrMakeResult {
 // Opens file with flags (an access mode and such flags as O_APPEND,
 // O_CLOEXEC, O_NOFOLLOW; never O_CREAT), making it with mode (less the
 // umask) when it is missing; a file made here is given to its folder's
-// owner. A symbolic link is followed as std::fopen follows it (unless
+// owner. A symbolic link is followed by the rule of follow_links.h (unless
 // O_NOFOLLOW refuses every link): to a missing file, its target is made
-// where the target's folder is there. What is there and no regular file (a
-// pipe, a device, a folder) is refused at once, never waited on, with
-// NotAFileError; other failures say what the system reported.
+// where the target's folder is there; a link that another user planted in
+// a shared folder is refused with EACCES. What is there and no regular
+// file (a pipe, a device, a folder) is refused at once, never waited on,
+// with the reason of file_kind.h; other failures say what the system
+// reported.
 OpenOrMakeResult OpenOrMake(const std::filesystem::path& file, int flags, mode_t mode);
 
+// The same for a file that must be there already: never made, so made is
+// false and a missing file fails with ENOENT.
+OpenOrMakeResult OpenExisting(const std::filesystem::path& file, int flags);
+
 // The same as std::fopen does with mode "ab" or "r+b", but making a missing
-// file (as "r+b" never does) and refusing what is no regular file as
-// OpenOrMake does; null when it cannot, why then saying why.
+// file (as "r+b" never does) and following links and refusing what is no
+// regular file as OpenOrMake does; null when it cannot, why then saying why.
 std::FILE* OpenOrMakeFile(const std::filesystem::path& file, const char* mode, std::error_code* why = nullptr);
+
+// The same as std::fopen does with mode "rb", but following links and
+// refusing what is no regular file as OpenExisting does: every file the
+// programs keep is read through this, so that a name reads the file that
+// its writing would write.
+std::FILE* OpenForReading(const std::filesystem::path& file, std::error_code* why = nullptr);
 
 }  // namespace qarn

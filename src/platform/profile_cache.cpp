@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include "platform/absent_path.h"
+#include "platform/follow_links.h"
+#include "platform/open_file.h"
 #include "platform/system_error.h"
 
 namespace qarn::profile {
@@ -98,16 +100,20 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
         if (why != nullptr) *why = reason;
         return LoadResult::Unreadable;
     };
-    auto failed = [&] { return SaysAbsent(LastError()) ? LoadResult::Missing : unreadable(LastError()); };
+    // The file that a write of it would write: through its links by their
+    // rule. A name that is no regular file now is only looked up in the
+    // cache for its kept text; the opening walks the links again and says
+    // what stands in the way.
+    std::error_code ec;
+    const fs::path name = FollowLinks(file, ec);
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return failed();
-    if (!S_ISREG(st.st_mode)) return unreadable(NotAFileError(st.st_mode));
+    const bool stamped = !ec && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     Cache& cache = TheCache();
     std::shared_ptr<const ProfileText> kept;
     {
         const std::lock_guard lock(cache.mutex);
         if (auto it = cache.Find(file); it != cache.files.end()) {
-            if (check == Check::Stamp && it->settled && it->stamp == StampOf(st)) {
+            if (stamped && check == Check::Stamp && it->settled && it->stamp == StampOf(st)) {
                 out = it->text;
                 return LoadResult::Ok;
             }
@@ -117,18 +123,12 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
 
     // The status is taken before the bytes are read, so a change while they
     // are read shows as a changed status next time.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return failed();
+    const OpenOrMakeResult opened = OpenExisting(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (opened.fd < 0) return SaysAbsent(opened.error) ? LoadResult::Missing : unreadable(opened.error);
+    const int fd = opened.fd;
     std::string raw;
     std::error_code readError;
-    // Whatever took the file's place since the status (a device, a pipe) is
-    // never read.
-    if (::fstat(fd, &st) != 0)
-        readError = LastError();
-    else if (!S_ISREG(st.st_mode))
-        readError = NotAFileError(st.st_mode);
-    else if (!ReadAll(fd, raw))
-        readError = LastError();
+    if (::fstat(fd, &st) != 0 || !ReadAll(fd, raw)) readError = LastError();
     ::close(fd);
     if (readError) return unreadable(readError);
     if (kept && SameBytes(*kept, raw)) {

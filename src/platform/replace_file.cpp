@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/beside_name.h"
+#include "platform/file_kind.h"
 #include "platform/folder_owner.h"
 #include "platform/follow_links.h"
 #include "platform/open_file.h"
@@ -182,7 +183,7 @@ bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code
     // system's own folders) with a file, and a file that its owner marked
     // read-only.
     struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(NotAFileError(st.st_mode));
+    if (::lstat(target.c_str(), &st) == 0 && (ec = FileKindError(st.st_mode))) return fail(ec);
     if (IsReadOnly(target)) return fail(std::make_error_code(std::errc::permission_denied));
     const FolderLock lock(target.parent_path());
     if (lock.Error()) return fail(lock.Error());
@@ -217,16 +218,8 @@ bool ReplaceFile(const fs::path& target, std::string_view bytes, std::error_code
 }
 
 bool CopyFileOver(const fs::path& source, const fs::path& target, std::error_code* why) {
-    std::error_code ec;
-    std::FILE* from = nullptr;
-    if (!fs::is_regular_file(source, ec))
-        ec = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
-    else if ((from = OpenFile(source, "rb")) == nullptr)
-        ec = LastError();
-    if (from == nullptr) {
-        if (why != nullptr) *why = ec;
-        return false;
-    }
+    std::FILE* from = OpenForReading(source, why);
+    if (from == nullptr) return false;
     const bool ok = ReplaceFile(target, [from](std::FILE* to) { return CopyStream(from, to); }, why);
     std::fclose(from);
     return ok;

@@ -51,7 +51,7 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                  std::error_code* why = nullptr);
 
 // Copies source over target in the same way; false also when source cannot
-// be read.
+// be read (as OpenForReading reads it).
 bool CopyFileOver(const std::filesystem::path& source, const std::filesystem::path& target,
                   std::error_code* why = nullptr);
 

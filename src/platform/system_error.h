@@ -6,8 +6,6 @@
 #include <string>
 #include <system_error>
 
-#include <sys/stat.h>
-
 namespace qarn {
 
 // errno as an error code; a failure that left errno at 0 (a writer that
@@ -29,13 +27,6 @@ public:
 inline std::error_code NotARegularFileError() {
     static const detail::NotARegularFileCategory category;
     return {1, category};
-}
-
-// Why what has this mode (st_mode), no regular file, cannot stand where a
-// file is read or written: a folder is told as one, anything else as
-// NotARegularFileError.
-inline std::error_code NotAFileError(mode_t mode) {
-    return S_ISDIR(mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFileError();
 }
 
 }  // namespace qarn

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "platform/absent_path.h"
 #include "platform/open_file.h"
 #include "platform/system_error.h"
@@ -40,19 +42,20 @@ GameFileCheck FindAGame(std::FILE* f, uintmax_t records) {
 }  // namespace
 
 GameFileCheck CheckGameFile(const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(file, ec);
+    // Even an empty file is opened first: one that cannot be read says so.
+    std::error_code why;
+    std::FILE* f = OpenForReading(file, &why);
     // A folder on the way that the user may not enter hides whether the file
     // is there: that is no missing file, but one that cannot be read.
-    if (ec) return SaysAbsent(ec) ? Found(GameFileProblem::Missing) : Unreadable(ec);
-    if (!fs::is_regular_file(st)) return Found(GameFileProblem::NotAFile);
-    const uintmax_t size = fs::file_size(file, ec);
-    if (ec) return Unreadable(ec);
-    if (size % kGameRecLen != 0) return Found(GameFileProblem::WrongSize);
-    std::FILE* f = OpenFile(file, "rb");
-    if (f == nullptr) return Unreadable(LastError());
-    // Even an empty file is opened first: one that cannot be read says so.
-    const GameFileCheck found = size == 0 ? Found(GameFileProblem::Empty) : FindAGame(f, size / kGameRecLen);
+    if (f == nullptr && SaysAbsent(why)) return Found(GameFileProblem::Missing);
+    if (f == nullptr && (why == NotARegularFileError() || why == std::errc::is_a_directory))
+        return Found(GameFileProblem::NotAFile);
+    if (f == nullptr) return Unreadable(why);
+    struct stat st {};
+    const GameFileCheck found = ::fstat(fileno(f), &st) != 0           ? Unreadable(LastError())
+                                : st.st_size % kGameRecLen != 0        ? Found(GameFileProblem::WrongSize)
+                                : st.st_size == 0                      ? Found(GameFileProblem::Empty)
+                                                                       : FindAGame(f, st.st_size / kGameRecLen);
     std::fclose(f);
     return found;
 }

@@ -179,14 +179,9 @@ void RecordFiles::Fail(const File& f, const char* operation) {
 
 int16_t RecordFiles::Open(File& f, const std::filesystem::path& file, int16_t flag, int recLen) {
     Close(f);  // a file switched without closing first is not leaked
-    std::error_code ec;
-    if (flag == 0) {
-        // Read only: the file must exist, and a folder of that name does not count.
-        if (!std::filesystem::is_regular_file(file, ec)) Fail(f, kOpenWord);
-        f.fp = std::fopen(file.string().c_str(), "rb");
-    } else {
-        f.fp = OpenOrMakeFile(file, "r+b");
-    }
+    // Read only, the file must be there; either way only a regular file
+    // counts, reached through links as its writing reaches it.
+    f.fp = flag == 0 ? OpenForReading(file) : OpenOrMakeFile(file, "r+b");
     if (f.fp == nullptr) Fail(f, kOpenWord);
     if (std::fseek(f.fp, 0, SEEK_END) != 0) Fail(f, kOpenWord);
     const long length = std::ftell(f.fp);

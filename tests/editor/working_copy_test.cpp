@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -661,6 +662,67 @@ TEST_F(WorkingCopy, AWorkingCopyLinkedElsewhereLeavesTheLinkAndNothingItMade) {
         EXPECT_TRUE(fs::is_symlink(link)) << "the user's link was removed";
         EXPECT_FALSE(fs::exists(target)) << "the working copy was left behind";
         EXPECT_TRUE(fs::is_empty(dir / "kept"));
+    }
+}
+
+// In a program folder that every user may write and that is sticky, a
+// working copy that another user planted as a link is not followed: the
+// editor tells why it cannot make its working copy and ends, and the file
+// the link leads to is neither written nor removed. A link that the user
+// or the folder's owner made there is followed as anywhere else.
+TEST_F(WorkingCopy, AWorkingCopyLinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make links other users own";
+    ASSERT_EQ(::chmod(dir.path.c_str(), kSharedStickyMode), 0);
+    fs::create_directory(dir / "kept");
+    const fs::path link = dir / "$$WORK$$.QG$";
+    const std::string cannot = "このフォルダーに作業ファイル $$WORK$$.QG$ を作れません。\r\n" + dir.path.string() +
+                               "\r\n" + SystemReasonText(std::make_error_code(std::errc::permission_denied));
+    const struct {
+        const char* what;
+        uid_t linkOwner;
+        std::string told;
+    } cases[] = {
+        {"planted by another user", kNobody, cannot + "ended"},
+        {"the user's own", 0, "QarnEdit - 無題 ( 1* )"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("kept/mine", "not a game file");
+        ASSERT_TRUE(MakeLinkOf(dir / "kept" / "mine", link, c.linkOwner));
+        EXPECT_EQ(StartInBoundedChild(""), c.told);
+        EXPECT_TRUE(fs::is_symlink(link));
+        if (c.linkOwner == kNobody) EXPECT_EQ(dir.ReadText("kept/mine"), "not a game file");
+        else EXPECT_NE(dir.ReadText("kept/mine"), "not a game file") << "the working copy was not written there";
+        fs::remove(link);
+    }
+}
+
+// A working copy whose link leads, by the end of the session, to what is
+// no regular file (a folder or a pipe put there since) keeps it: only the
+// file the editor made is removed.
+TEST_F(WorkingCopy, AtTheEndOnlyAFileIsRemovedWhereTheWorkingCopysLinkLeads) {
+    fs::create_directory(dir / "kept");
+    const fs::path target = dir / "kept" / "work";
+    fs::create_symlink(target, dir / "$$WORK$$.QG$");
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        fs::file_type type;
+    } cases[] = {
+        {"folder", [&] { fs::create_directory(target); }, fs::file_type::directory},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); }, fs::file_type::fifo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        ASSERT_TRUE(fs::is_regular_file(target));
+        fs::remove(target);
+        c.put();
+        host.answers = {MsgResult::No};
+        EXPECT_THROW(ed->Exit(), ProcessExited);
+        EXPECT_EQ(fs::symlink_status(target).type(), c.type);
+        EXPECT_TRUE(fs::is_symlink(dir / "$$WORK$$.QG$"));
+        fs::remove(target);
     }
 }
 

@@ -420,6 +420,43 @@ TEST_F(ProfileTest, WriteThroughLinkChangesTheLinkedFile) {
     EXPECT_EQ(Bytes(), "[A]\r\nk=v\r\n");
 }
 
+// Settings named by a link in a shared sticky folder (the temporary
+// folder) are read and written where the link leads only when the writer
+// or the folder's owner made it: through a link another user planted there
+// nothing is read (the defaults come back) and nothing is written, and the
+// file it leads to stays as it was.
+TEST_F(ProfileTest, ALinkAnotherUserPlantedInASharedFolderIsNeitherReadNorWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make links other users own";
+    Put("[Options]\r\nk=mine\r\n");
+    const struct {
+        const char* what;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"planted by another user", 0, test::kNobody, false},
+        {"the writer's own", 0, 0, true},
+        {"the folder owner's", test::kNobody, test::kNobody, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path shared = dir_ / ("shared" + std::to_string(n++));
+        ASSERT_TRUE(test::MakeFolderOf(shared, test::kSharedStickyMode, c.folderOwner));
+        const fs::path link = shared / "Qarn.INI";
+        ASSERT_TRUE(test::MakeLinkOf(file_, link, c.linkOwner));
+        std::string read;
+        GetPrivateProfileString("Options", "k", "default", read, 200, link);
+        EXPECT_EQ(read, c.followed ? "mine" : "default");
+        EXPECT_EQ(WritePrivateProfileString("Options", "w", c.what, link), c.followed);
+        EXPECT_EQ(Bytes(), c.followed ? "[Options]\r\nk=mine\r\nw=" + std::string(c.what) + "\r\n"
+                                      : "[Options]\r\nk=mine\r\n");
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+        Put("[Options]\r\nk=mine\r\n");
+    }
+}
+
 TEST_F(ProfileTest, WriteKeepsPermissions) {
     Put("[A]\r\n");
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);

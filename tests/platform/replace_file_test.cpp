@@ -9,18 +9,22 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <set>
 #include <sstream>
 
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "fakes/fake_lock_calls.h"
+#include "platform/folder_lock.h"
 #include "platform/profile.h"
 #include "platform/system_error.h"
+#include "shared/bound_socket.h"
 #include "shared/other_user.h"
 #include "shared/pause_point.h"
 #include "shared/temp_folder.h"
@@ -429,33 +433,63 @@ TEST(ReplaceFile, ALinkIsWrittenThroughWhereverItLeads) {
     EXPECT_EQ(Names(dir / "links" / "sub"), (std::set<std::string>{"rel.INI", "chain.INI"}));
 }
 
-// What stands in a file's place and is no regular file (a pipe, or a
-// folder), there or where a link leads, is never replaced: the
-// replacement fails with the reason the programs give for it, and what was
-// there stays, with nothing left beside it.
+// What stands in a file's place and is no regular file (a pipe, a socket,
+// a device or a folder), there or where a link leads, is never replaced:
+// the replacement fails with the reason the programs give for it, and what
+// was there stays, with nothing left beside it. The device is one of the
+// test's own, the same as the system's null device, so that a replacement
+// that took it would not take the system's.
 TEST(ReplaceFile, WhatIsNoRegularFileIsLeftAsItIs) {
     test::TempFolder dir;
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     fs::create_directory(dir / "folder");
     fs::create_symlink("pipe", dir / "to-pipe");
+    const test::BoundSocket socket(dir / "socket");
+    ASSERT_TRUE(socket.Bound());
+    const bool device = ::mknod((dir / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (device) fs::create_symlink(dir / "device", dir / "to-device");
     const struct {
         const char* name;
+        fs::file_type type;
         std::error_code fails;
     } cases[] = {
-        {"pipe", NotARegularFileError()},
-        {"to-pipe", NotARegularFileError()},
-        {"folder", std::make_error_code(std::errc::is_a_directory)},
+        {"pipe", fs::file_type::fifo, NotARegularFileError()},
+        {"to-pipe", fs::file_type::symlink, NotARegularFileError()},
+        {"socket", fs::file_type::socket, NotARegularFileError()},
+        {"device", fs::file_type::character, NotARegularFileError()},
+        {"to-device", fs::file_type::symlink, NotARegularFileError()},
+        {"folder", fs::file_type::directory, std::make_error_code(std::errc::is_a_directory)},
     };
+    std::set<std::string> names;
     for (const auto& c : cases) {
+        if (!device && std::string_view(c.name).ends_with("device")) continue;  // only root makes devices
         SCOPED_TRACE(c.name);
+        names.insert(c.name);
         std::error_code why;
         EXPECT_FALSE(ReplaceFile(dir / c.name, "new", &why));
         EXPECT_EQ(why, c.fails) << why.message();
+        EXPECT_EQ(fs::symlink_status(dir / c.name).type(), c.type);
     }
-    EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
-    EXPECT_TRUE(fs::is_symlink(dir / "to-pipe"));
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
-    EXPECT_EQ(Names(dir.path), (std::set<std::string>{"pipe", "to-pipe", "folder"}));
+    EXPECT_EQ(Names(dir.path), names);
+}
+
+// Two writers that reach one file through links from two folders take one
+// lock, its own folder's: while one holds it, the other's replacement waits
+// and gives up, and the file keeps the holder's contents.
+TEST(ReplaceLock, IsTheLockOfTheFolderWhereALinkLeads) {
+    test::TempFolder dir;
+    for (const char* folder : {"kept", "a", "b"}) fs::create_directory(dir / folder);
+    dir.Write("kept/Qarn.SCO", "first");
+    for (const char* folder : {"a", "b"}) fs::create_symlink(dir / "kept" / "Qarn.SCO", dir / folder / "Qarn.SCO");
+    const ReplaceLock held(dir / "a" / "Qarn.SCO");
+    ASSERT_FALSE(held.Error());
+    std::error_code why;
+    const bool written =
+        std::async(std::launch::async, [&] { return ReplaceFile(dir / "b" / "Qarn.SCO", "second", &why); }).get();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(why, FolderBusyError()) << why.message();
+    EXPECT_EQ(Bytes(dir / "kept" / "Qarn.SCO"), "first");
 }
 
 TEST(CopyFileOver, CopiesEveryByteOfALargeFile) {

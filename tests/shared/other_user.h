@@ -7,9 +7,11 @@
 // refuses its owner as well.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,26 @@ inline uid_t OwnerOf(const std::string& file) {
 // change its user or did not end normally.
 inline std::optional<std::string> AsOtherUser(const std::function<std::string()>& run) {
     return InChild(run, [] { return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0); });
+}
+
+// The mode of a folder that every user may write and that is sticky, as
+// the system's temporary folder: anyone may make a link there.
+constexpr mode_t kSharedStickyMode = 01777;
+
+// Makes folder with mode (whatever the umask) and owner; false when it
+// cannot (only root may give a folder away).
+inline bool MakeFolderOf(const std::filesystem::path& folder, mode_t mode, uid_t owner) {
+    std::error_code ec;
+    return std::filesystem::create_directory(folder, ec) &&
+           ::chown(folder.c_str(), owner, static_cast<gid_t>(-1)) == 0 && ::chmod(folder.c_str(), mode) == 0;
+}
+
+// Makes a symbolic link at link to to, owned by owner as if that user had
+// made it; false when it cannot (only root may give a link away).
+inline bool MakeLinkOf(const std::filesystem::path& to, const std::filesystem::path& link, uid_t owner) {
+    std::error_code ec;
+    std::filesystem::create_symlink(to, link, ec);
+    return !ec && ::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) == 0;
 }
 
 }  // namespace qarn::test

@@ -30,7 +30,7 @@ std::string OverwriteQuestion(const std::string& file) {
 }  // namespace
 
 std::optional<uint64_t> FileDigest(const fs::path& file) {
-    std::FILE* f = OpenFile(file, "rb");
+    std::FILE* f = OpenForReading(file);
     if (f == nullptr) return std::nullopt;
     uint64_t digest = kFnvOffset;
     std::array<unsigned char, 65536> chunk;

@@ -19,6 +19,10 @@
 #include <string_view>
 #include <system_error>
 
+#include <sys/stat.h>
+
+#include "platform/file_kind.h"
+
 namespace qarn {
 
 namespace fs = std::filesystem;
@@ -122,12 +126,12 @@ bool WholeSamples(uint64_t size, uint32_t bits) {
 }  // namespace
 
 bool PlayableWave(const fs::path& file) {
-    std::error_code error;
     // The type before any opening: a named pipe opened to be read would hold
-    // the game up until something wrote to it.
-    if (!fs::is_regular_file(fs::status(file, error))) return false;
-    const uint64_t size = fs::file_size(file, error);
-    if (error) return false;
+    // the game up until something wrote to it. Links are followed as the
+    // player follows them.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || FileKindError(st.st_mode)) return false;
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
     WaveReader reader(file, size);
 
     std::array<uint8_t, kFirstChunkAt> head;
