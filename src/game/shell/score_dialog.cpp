@@ -3,6 +3,7 @@
 #include "game/shell/score_dialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -164,6 +165,16 @@ void ScoreDialog::reject() {
         entryRank_ = kNoEntry;
     }
     QDialog::reject();
+}
+
+void ScoreDialog::keyPressEvent(QKeyEvent* event) {
+    // Taken here, so QDialog does not reject, and as a window the dialog
+    // passes the key on to no other.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ScoreDialog::TellFailure(const std::error_code& why) {
