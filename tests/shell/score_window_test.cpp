@@ -1,5 +1,6 @@
 // score_window_test.cpp: the high-score window of the real program at the
-// end of a series: Esc while it is open.
+// end of a series: whether it opens when another game in the same folder
+// saved its table meanwhile, and Esc while it is open.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,6 +24,14 @@
 
 namespace qarn::test {
 namespace {
+
+// A table whose first rows rows hold score, the rest empty.
+GameState TableWith(int rows, int32_t score) {
+    GameState st;
+    ClearScores(st);
+    for (int n = 1; n <= rows; ++n) st.ScoreDim[n] = score;
+    return st;
+}
 
 class ScoreWindowTest : public ::testing::Test {
 protected:
@@ -66,6 +75,38 @@ protected:
     QuickHost host;
     std::unique_ptr<GameProgram> program;
 };
+
+// Another game in the folder saves its table between this game's start and
+// the end of its series: the window opens exactly when the score ranks in
+// the table on disk then, and its row is there.
+TEST_F(ScoreWindowTest, TheWindowOpensWhenTheScoreRanksInTheTableOnDiskAtTheEnd) {
+    const struct {
+        const char* what;
+        GameState atStart, meanwhile;
+        int entryRow;
+    } cases[] = {
+        {"the table was cleared meanwhile", TableWith(10, 1000), TableWith(0, 0), 1},
+        {"the table was filled with higher scores meanwhile", TableWith(0, 0), TableWith(10, 1000), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveScore(c.atStart, Sco());
+        Start();
+        SaveScore(c.meanwhile, Sco());
+        EXPECT_EQ(EndSeriesWith(500), c.entryRow);
+        program.reset();
+    }
+}
+
+// An entry whose window was closed unnamed is not on disk, yet it holds its
+// row in every table this game shows, and so in the one the next end of a
+// series is measured on.
+TEST_F(ScoreWindowTest, AnEntryClosedUnnamedCountsAtTheNextEnd) {
+    Start();
+    ASSERT_EQ(EndSeriesWith(800), 1) << "closed by its close box";
+    SaveScore(TableWith(9, 1000), Sco());  // another game's, without the 800
+    EXPECT_EQ(EndSeriesWith(500), 0) << "below the unnamed 800 in row 10";
+}
 
 // Esc while the window is open, wherever it is pressed, neither closes the
 // window nor reaches the main window, where it would end the game: the name

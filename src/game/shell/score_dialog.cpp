@@ -44,6 +44,8 @@ ScoreDialog::ScoreDialog(GameState& st, std::filesystem::path sco, UnsavedScores
                          QWidget* parent)
     : QDialog(parent), st_(st), sco_(std::move(sco)), unsaved_(unsaved), host_(host) {
     // Another game may have saved entries since this one loaded the table.
+    // The end of a series has just read it to decide on the window; the
+    // view from the menu has not.
     LoadShownScores(st_, sco_, unsaved_);
     setWindowTitle(QStringLiteral("Qarnのスコア"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
