@@ -183,6 +183,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, StopScore,
                                            StopCase{"AboveTheTenth", 2, 101, 100, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Another game in the same folder may have saved the table since this one
+// read it: the score is offered on the table read as the series ends, after
+// its pause, not on the one held since the start.
+TEST_F(Series, TheScoreIsOfferedOnTheTableReadAsTheSeriesEnds) {
+    const struct {
+        const char* what;
+        int32_t held, read;  // every row's score: held before the end, read at the end
+        bool offered;
+    } cases[] = {
+        {"the table was cleared meanwhile", 1000, 0, true},
+        {"the table was filled with higher scores meanwhile", 0, 1000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell.scoreDialogs.clear();
+        host.pauses.clear();
+        g.st.GameMode = ModeRunning;
+        g.st.ClearCount = 2;
+        g.st.ScoreTotal = 500;
+        g.st.ScoreDim.fill(c.held);
+        size_t pausesBeforeRead = 0;
+        shell.reloadScores = [&] {
+            pausesBeforeRead = host.pauses.size();
+            g.st.ScoreDim.fill(c.read);
+        };
+        StopGame(g);
+        EXPECT_EQ(pausesBeforeRead, 1u) << "read after the pause";
+        EXPECT_EQ(shell.scoreDialogs.size(), c.offered ? 1u : 0u);
+    }
+}
+
 TEST_F(Series, GoalInADemoStopsItAtOnceUnderTheTitle) {
     WriteGames({RouteGame()});
     StartDemoGame(g);

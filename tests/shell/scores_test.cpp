@@ -590,53 +590,66 @@ TEST_F(ScoreDialogTest, ViewingMakesNoEntryAndOkWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Sco()));
 }
 
-// An entry closed without OK, by the close box or by Esc while its name is
-// typed, keeps its row with no name: nothing is written then, later windows
-// show the row, and the next score saved writes it beside its own, once.
+// An entry whose window is closed by its close box while its name is typed
+// keeps its row with no name: nothing is written then, later windows show
+// the row, and the next score saved writes it beside its own, once.
 TEST_F(ScoreDialogTest, AnEntryClosedWithoutOkIsKeptUnnamedAndSavedWithTheNextScore) {
-    const struct {
-        const char* what;
-        std::function<void(ScoreDialog&)> close;
-    } cases[] = {
-        {"the close box", [](ScoreDialog& dialog) { dialog.close(); }},
-        {"Esc in the name box", [](ScoreDialog& dialog) { QTest::keyClick(dialog.NameBox(), Qt::Key_Escape); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        st = TableOf({{1000, 10, "A"}});
-        unsaved.clear();
-        SaveScore(st, Sco());
-        const std::string before = dir.ReadText("Qarn.SCO");
-        {
-            ScoreDialog dialog(st, Sco(), unsaved, host);
-            int32_t scr = 450, clr = 3;
-            dialog.DispScore(scr, clr);
-            ASSERT_EQ(dialog.EntryRank(), 2);
-            dialog.show();
-            dialog.NameBox()->setText("Ken");  // typed, never confirmed
-            c.close(dialog);
-            EXPECT_TRUE(dialog.isHidden()) << "the window closed";
-            dialog.reject();  // a second close keeps nothing more
-        }
-        EXPECT_EQ(dir.ReadText("Qarn.SCO"), before) << "closing writes nothing";
-        EXPECT_TRUE(SameTable(st, TableOf({{1000, 10, "A"}, {450, 3, ""}})));
-        {
-            ScoreDialog next(st, Sco(), unsaved, host);
-            int32_t none = 0, noneCleared = 0;
-            next.DispScore(none, noneCleared);
-            EXPECT_EQ(next.ScoreLabel(2)->text(), "450") << "the next window shows the row";
-            EXPECT_EQ(Names(next)[1], "");
-        }
-        ScoreDialog later(st, Sco(), unsaved, host);
-        int32_t scr = 300, clr = 2;
-        later.DispScore(scr, clr);
-        later.NameBox()->setText("B");
-        later.OkButton()->click();
-        later.reject();  // a close after OK keeps nothing
-        EXPECT_TRUE(host.messages.empty());
-        EXPECT_TRUE(unsaved.empty());
-        EXPECT_TRUE(SameTable(LoadedFrom(Sco()), TableOf({{1000, 10, "A"}, {450, 3, ""}, {300, 2, "B"}})));
+    st = TableOf({{1000, 10, "A"}});
+    SaveScore(st, Sco());
+    const std::string before = dir.ReadText("Qarn.SCO");
+    {
+        ScoreDialog dialog(st, Sco(), unsaved, host);
+        int32_t scr = 450, clr = 3;
+        dialog.DispScore(scr, clr);
+        ASSERT_EQ(dialog.EntryRank(), 2);
+        dialog.show();
+        dialog.NameBox()->setText("Ken");  // typed, never confirmed
+        dialog.close();
+        EXPECT_TRUE(dialog.isHidden()) << "the window closed";
+        dialog.reject();  // a second close keeps nothing more
     }
+    EXPECT_EQ(dir.ReadText("Qarn.SCO"), before) << "closing writes nothing";
+    EXPECT_TRUE(SameTable(st, TableOf({{1000, 10, "A"}, {450, 3, ""}})));
+    {
+        ScoreDialog next(st, Sco(), unsaved, host);
+        int32_t none = 0, noneCleared = 0;
+        next.DispScore(none, noneCleared);
+        EXPECT_EQ(next.ScoreLabel(2)->text(), "450") << "the next window shows the row";
+        EXPECT_EQ(Names(next)[1], "");
+    }
+    ScoreDialog later(st, Sco(), unsaved, host);
+    int32_t scr = 300, clr = 2;
+    later.DispScore(scr, clr);
+    later.NameBox()->setText("B");
+    later.OkButton()->click();
+    later.reject();  // a close after OK keeps nothing
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(unsaved.empty());
+    EXPECT_TRUE(SameTable(LoadedFrom(Sco()), TableOf({{1000, 10, "A"}, {450, 3, ""}, {300, 2, "B"}})));
+}
+
+// The window has no Cancel: Esc, wherever the keyboard is in it, leaves it
+// open with the name typed so far, and the entry still waits for OK.
+TEST_F(ScoreDialogTest, EscLeavesTheWindowOpenWithTheTypedName) {
+    SaveScore(st, Sco());
+    ScoreDialog dialog(st, Sco(), unsaved, host);
+    int32_t scr = 450, clr = 3;
+    dialog.DispScore(scr, clr);
+    ASSERT_EQ(dialog.EntryRank(), 7);
+    dialog.show();
+    QTest::keyClicks(dialog.NameBox(), "Ken");
+    const std::pair<const char*, QWidget*> targets[] = {
+        {"the name box", dialog.NameBox()}, {"the OK button", dialog.OkButton()}, {"the window", &dialog}};
+    for (const auto& [what, target] : targets) {
+        SCOPED_TRACE(what);
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.NameBox()->text(), "Ken");
+        EXPECT_EQ(dialog.EntryRank(), 7);
+    }
+    EXPECT_TRUE(unsaved.empty()) << "not kept unnamed";
+    dialog.OkButton()->click();
+    EXPECT_EQ(LoadedFrom(Sco()).GamerDim[7], "Ken");
 }
 
 // A Clear drops the entry waiting for its name and the session's unsaved

@@ -34,6 +34,9 @@ public:
     virtual void SaveRestart() = 0;
     // Shows the high-score dialog modally for NewScore / NewClear.
     virtual void ShowScoreDialog() = 0;
+    // Brings ScoreDim, ClearDim and GamerDim up to the table the high-score
+    // dialog would show now: other games in the folder may have saved since.
+    virtual void ReloadScores() = 0;
     // Centres the title picture over the window and shows it in front of the board.
     virtual void ShowTitle() = 0;
     virtual void HideTitle() = 0;

@@ -142,14 +142,19 @@ void StopGame(Game& g) {
         return;
     }
     g.host.Pause(1000);
-    if (g.st.ClearCount > 0 && g.st.ScoreTotal > g.st.ScoreDim[10]) {
-        const int16_t saved = g.st.GameMode;
-        g.st.GameMode = ModeSuspended;
-        g.st.NewScore = g.st.ScoreTotal;
-        g.st.NewClear = g.st.ClearCount;
-        g.shell.ShowScoreDialog();
-        g.st.GameMode = saved;
-    }
+    if (g.st.ClearCount <= 0) return;
+    // Decided on the table the dialog would show, read now: another game in
+    // the same folder may have saved its own since this one read it, and a
+    // window without the score's row, or no window for a score that ranks,
+    // would tell the player wrong.
+    g.shell.ReloadScores();
+    if (g.st.ScoreTotal <= g.st.ScoreDim[10]) return;
+    const int16_t saved = g.st.GameMode;
+    g.st.GameMode = ModeSuspended;
+    g.st.NewScore = g.st.ScoreTotal;
+    g.st.NewClear = g.st.ClearCount;
+    g.shell.ShowScoreDialog();
+    g.st.GameMode = saved;
 }
 
 }  // namespace qarn

@@ -72,6 +72,8 @@ void QtShell::ShowScoreDialog() {
     dialog.exec();
 }
 
+void QtShell::ReloadScores() { LoadShownScores(g_->st, files_->ScoFileName, unsavedScores_); }
+
 void QtShell::ShowTitle() { window_->ShowTitle(); }
 
 void QtShell::HideTitle() { window_->HideTitle(); }

@@ -28,6 +28,7 @@ public:
     void SetCaption() override;
     void SaveRestart() override;
     void ShowScoreDialog() override;
+    void ReloadScores() override;
     void ShowTitle() override;
     void HideTitle() override;
     void RestartGameTimer() override;

@@ -3,6 +3,7 @@
 #include "game/shell/score_dialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -43,6 +44,8 @@ ScoreDialog::ScoreDialog(GameState& st, std::filesystem::path sco, UnsavedScores
                          QWidget* parent)
     : QDialog(parent), st_(st), sco_(std::move(sco)), unsaved_(unsaved), host_(host) {
     // Another game may have saved entries since this one loaded the table.
+    // The end of a series has just read it to decide on the window; the
+    // view from the menu has not.
     LoadShownScores(st_, sco_, unsaved_);
     setWindowTitle(QStringLiteral("Qarnのスコア"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -164,6 +167,16 @@ void ScoreDialog::reject() {
         entryRank_ = kNoEntry;
     }
     QDialog::reject();
+}
+
+void ScoreDialog::keyPressEvent(QKeyEvent* event) {
+    // Taken here, so QDialog does not reject, and as a window the dialog
+    // passes the key on to no other.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ScoreDialog::TellFailure(const std::error_code& why) {

@@ -42,11 +42,15 @@ public:
     QLabel* ScoreLabel(int row) const { return strScore_[row - 1]; }
     QLabel* GamerLabel(int row) const { return strGamer_[row - 1]; }
 
-    // The close box and Esc end here: an entry still waiting for its name
-    // keeps its row unnamed, as one of the unsaved entries.
+    // The close box ends here (Esc does not: see keyPressEvent): an entry
+    // still waiting for its name keeps its row unnamed, as one of the
+    // unsaved entries.
     void reject() override;
 
 protected:
+    // Esc does nothing here: the window has no Cancel, and the name being
+    // typed must not be lost to a key pressed by habit.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -32,6 +32,10 @@ public:
         Log("ShowScoreDialog");
         if (game) scoreDialogs.emplace_back(game->st.NewScore, game->st.NewClear);
     }
+    void ReloadScores() override {
+        Log("ReloadScores");
+        if (reloadScores) reloadScores();
+    }
     void ShowTitle() override { Log("ShowTitle"); }
     void HideTitle() override { Log("HideTitle"); }
     void RestartGameTimer() override { Log("RestartGameTimer"); }
@@ -50,6 +54,7 @@ public:
 
     const Game* game = nullptr;  // read by ShowScoreDialog; set by the fixture
     std::function<void()> saveRestart;  // what SaveRestart does besides being logged
+    std::function<void()> reloadScores;  // what ReloadScores does: the table another game saved, say
     std::vector<std::string> calls;  // every call in order, by name
     std::vector<std::string> exits;
     std::vector<std::string> dumps;
