@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -29,6 +30,31 @@ public:
 inline std::error_code NotARegularFileError() {
     static const detail::NotARegularFileCategory category;
     return {1, category};
+}
+
+namespace detail {
+class SymbolicLinkCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "qarn.link"; }
+    std::string message(int) const override { return "a symbolic link"; }
+};
+}  // namespace detail
+
+// Why a link cannot stand where a file that is never reached through a link
+// (a lock file) is opened. The system's own answer there, ELOOP, speaks of
+// a loop of links where there is none.
+inline std::error_code SymbolicLinkError() {
+    static const detail::SymbolicLinkCategory category;
+    return {1, category};
+}
+
+// The reason for error, which an open of file with O_NOFOLLOW gave: the
+// ELOOP it gives for every link is SymbolicLinkError where file is one; a
+// loop of links on the way to file is a loop still.
+inline std::error_code NoFollowReason(const std::filesystem::path& file, const std::error_code& error) {
+    struct stat st {};
+    const bool link = ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return error == std::errc::too_many_symbolic_link_levels && link ? SymbolicLinkError() : error;
 }
 
 // Why what has this mode (st_mode), no regular file, cannot stand where a
