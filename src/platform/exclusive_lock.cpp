@@ -43,7 +43,7 @@ std::error_code ExclusiveLock::TryLock(const std::filesystem::path& file) {
         // Made when missing, and then its folder owner's, so that root's
         // editor never shuts the user out of it.
         const OpenOrMakeResult opened = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, kAnyoneMayReadAndWrite);
-        if (opened.fd < 0) return opened.error;
+        if (opened.fd < 0) return NoFollowReason(file, opened.error);
         const int fd = opened.fd;
         if (const std::error_code error = Flock(fd)) {
             ::close(fd);

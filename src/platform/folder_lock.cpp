@@ -82,12 +82,25 @@ public:
     std::string message(int) const override { return "another program is writing in this folder"; }
 };
 
-// The codes of LockFileError are error numbers, or kNotARegularFile; each
-// stands for the reason of that code and compares equal to it.
-constexpr int kNotARegularFile = -1;
+// The codes of LockFileError are error numbers, or one of these negative
+// codes for the reasons that have none; each stands for its reason and
+// compares equal to it.
+struct OwnReason {
+    int code;
+    std::error_code (*reason)();
+};
+constexpr OwnReason kOwnReasons[] = {{-1, &NotARegularFileError}, {-2, &SymbolicLinkError}};
 
 std::error_code ReasonOf(int value) {
-    return value == kNotARegularFile ? NotARegularFileError() : std::error_code(value, std::generic_category());
+    for (const OwnReason& own : kOwnReasons)
+        if (own.code == value) return own.reason();
+    return {value, std::generic_category()};
+}
+
+int CodeOf(const std::error_code& reason) {
+    for (const OwnReason& own : kOwnReasons)
+        if (own.reason() == reason) return own.code;
+    return reason.value();
 }
 
 class LockFileCategory : public std::error_category {
@@ -151,7 +164,7 @@ std::error_code OpenLockFile(const fs::path& folder, int& fd) {
         // A lock file that is there is at fault; else the folder, which
         // takes no new file.
         struct stat st {};
-        return ::lstat(file.c_str(), &st) == 0 ? LockFileError(opened.error) : opened.error;
+        return ::lstat(file.c_str(), &st) == 0 ? LockFileError(NoFollowReason(file, opened.error)) : opened.error;
     }
     // A lock file made by one user must open for writing for every other
     // user who may write the folder, whatever the maker's umask took away.
@@ -213,7 +226,7 @@ std::error_code FolderBusyError() {
 }
 
 std::error_code LockFileError(const std::error_code& reason) {
-    return {reason == NotARegularFileError() ? kNotARegularFile : reason.value(), TheLockFileCategory()};
+    return {CodeOf(reason), TheLockFileCategory()};
 }
 
 std::optional<std::error_code> LockFileReason(const std::error_code& why) {

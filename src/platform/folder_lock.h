@@ -46,8 +46,9 @@ std::error_code FolderBusyError();
 
 // What Error() says when the folder's lock file is there but cannot serve
 // (another user made it a folder, a link, a pipe, or a file only they may
-// write): reason (an error number, or NotARegularFileError) with the lock
-// file named, so that nobody takes the file being written for the culprit.
+// write): reason (an error number, NotARegularFileError or
+// SymbolicLinkError) with the lock file named, so that nobody takes the file
+// being written for the culprit.
 // It compares equal to reason's own condition (std::errc::is_a_directory for
 // a folder), so a caller that looks at the reason still finds it.
 std::error_code LockFileError(const std::error_code& reason);

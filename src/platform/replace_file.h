@@ -40,7 +40,7 @@ public:
 // owner (where this writer may give it) and permissions; a target that is
 // new gets its folder's owner (see folder_owner.h). False, with target
 // untouched and nothing left behind, when target is read-only or no regular
-// file (NotAFileError: a pipe, a device, a folder), its folder is
+// file (a pipe, a device, a folder: see file_kind.h), its folder is
 // missing or not writable, write fails, or another writer in the folder held
 // its lock too long; why, when given, then says what the system reported (a
 // read-only target as permission denied) or FolderBusyError. Waits while

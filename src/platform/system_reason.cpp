@@ -43,6 +43,7 @@ std::string SystemReasonText(const std::error_code& why) {
     const std::error_code reason = inLockFile.value_or(why);
     const char* words = reason == FolderBusyError()        ? "ほかのプログラムがこのフォルダーに書き込み中です"
                         : reason == NotARegularFileError() ? "通常のファイルではありません"
+                        : reason == SymbolicLinkError()    ? "シンボリックリンクです"
                         : IsErrorNumber(reason)            ? JapaneseReason(reason.value())
                                                            : nullptr;
     // why's own text names the lock file.

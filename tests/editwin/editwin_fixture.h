@@ -19,12 +19,12 @@
 namespace qarn::test {
 
 // The real host, but message boxes are recorded and answered from a script
-// (OK when it runs out), the end of the process is thrown, and drawing calls
-// can be made to fail.
+// (OK when it runs out), the end of the process is thrown (after the window
+// let go of what it holds), and drawing calls can be made to fail.
 class ScriptHost : public QtHost {
 public:
     MsgResult MessageBox(std::string_view text, MsgIcon, MsgButtons, std::string_view) override;
-    [[noreturn]] void ExitProcess(int code) override { throw ProcessExited{code}; }
+    [[noreturn]] void EndProcess(int code) override { throw ProcessExited{code}; }
     bool GdiFails(GdiCall call) override { return failing.has_value() && *failing == call; }
 
     std::deque<MsgResult> answers;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system_error.h"
+#include "platform/system_reason.h"
 #include "shared/temp_folder.h"
 
 namespace qarn::test {
@@ -51,8 +53,34 @@ TEST(ExclusiveLock, AFileThatCannotBeMadeGivesTheSystemsReason) {
     // A link is never followed: through one, another file would be locked
     // (and removed at the end) in its place.
     fs::create_symlink(dir / "target", dir / "link.lock");
-    EXPECT_EQ(lock.TryLock(dir / "link.lock"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(lock.TryLock(dir / "link.lock"), SymbolicLinkError());
     EXPECT_FALSE(fs::exists(dir / "target"));
+}
+
+// A lock file that is a link, to a file or to nowhere, is told as a link,
+// not as the loop that the system names for every link it may not follow;
+// where the link leads stays as it was. A loop of links on the way to the
+// lock file is a loop still.
+TEST(ExclusiveLock, ALinkInTheLockFilesPlaceIsToldAsALink) {
+    TempFolder dir;
+    dir.Write("target", "kept");
+    const std::string loop = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    for (const char* target : {"target", "none"}) {
+        SCOPED_TRACE(target);
+        const fs::path file = dir / "$$WORK$$.QG$.lock";
+        fs::create_symlink(target, file);
+        ExclusiveLock lock;
+        const std::string told = SystemReasonText(lock.TryLock(file));
+        EXPECT_NE(told.find("シンボリックリンクです"), std::string::npos) << told;
+        EXPECT_EQ(told.find(loop), std::string::npos) << told;
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(dir.ReadText("target"), "kept");
+        EXPECT_FALSE(fs::exists(dir / "none"));
+        fs::remove(file);
+    }
+    fs::create_symlink("loop", dir / "loop");
+    ExclusiveLock lock;
+    EXPECT_EQ(lock.TryLock(dir / "loop" / "x.lock"), std::errc::too_many_symbolic_link_levels);
 }
 
 }  // namespace

@@ -261,8 +261,7 @@ TEST(FolderLock, AnUnusableLockFileRefusesAtOnceAndIsNamed) {
     const Case cases[] = {
         {"a folder", [](const fs::path& f) { fs::create_directory(f); },
          std::make_error_code(std::errc::is_a_directory)},
-        {"a link", [](const fs::path& f) { fs::create_symlink("elsewhere", f); },
-         std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+        {"a link", [](const fs::path& f) { fs::create_symlink("elsewhere", f); }, SymbolicLinkError()},
         {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0666); }, NotARegularFileError()},
         {"a file only root may write",
          [](const fs::path& f) {
@@ -290,6 +289,33 @@ TEST(FolderLock, AnUnusableLockFileRefusesAtOnceAndIsNamed) {
         const std::optional<std::string> told = c.asOtherUser ? test::AsOtherUser(write) : write();
         ASSERT_TRUE(told);
         EXPECT_EQ(*told, "refused\n" + std::string(kFolderLockFileName) + ": " + c.reason.message() + "\nnamed\nsame");
+        EXPECT_FALSE(fs::exists(dir / "Qarn.SCO"));
+    }
+}
+
+// A lock file that is a link, to a file or to nowhere, is told as a link,
+// not as the loop that the system names for every link it may not follow,
+// and the link survives being named as the lock file's reason. Where the
+// link leads stays as it was.
+TEST(FolderLock, ALockFileThatIsALinkIsToldAsALink) {
+    const test::LockCallInPlace networkFolder(&test::NetworkLockCall);
+    const std::string loop = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
+    for (const char* target : {"target", "none"}) {
+        SCOPED_TRACE(target);
+        test::TempFolder dir;
+        dir.Write("target", "kept");
+        fs::create_symlink(target, dir / kFolderLockFileName);
+        std::error_code why;
+        EXPECT_FALSE(ReplaceFile(dir / "Qarn.SCO", "new", &why));
+        const std::string told = SystemReasonText(why);
+        EXPECT_NE(told.find(std::string("ロックファイル ") + kFolderLockFileName + ": シンボリックリンクです"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find(loop), std::string::npos) << told;
+        EXPECT_EQ(why, SymbolicLinkError().default_error_condition());
+        EXPECT_TRUE(fs::is_symlink(dir / kFolderLockFileName));
+        EXPECT_EQ(dir.ReadText("target"), "kept");
+        EXPECT_FALSE(fs::exists(dir / "none"));
         EXPECT_FALSE(fs::exists(dir / "Qarn.SCO"));
     }
 }

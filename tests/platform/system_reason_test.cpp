@@ -45,8 +45,8 @@ TEST(SystemReason, KnownReasonsAreInJapaneseWithTheSystemsTextInBrackets) {
     }
 }
 
-// The program's own reasons: a writer that gave up waiting for another, and
-// a pipe or device where a file should be.
+// The program's own reasons: a writer that gave up waiting for another, a
+// pipe or device where a file should be, and a link where a lock file should be.
 TEST(SystemReason, TheProgramsOwnReasonsAreInJapaneseToo) {
     const struct {
         std::error_code why;
@@ -54,6 +54,7 @@ TEST(SystemReason, TheProgramsOwnReasonsAreInJapaneseToo) {
     } cases[] = {
         {FolderBusyError(), "ほかのプログラムがこのフォルダーに書き込み中です"},
         {NotARegularFileError(), "通常のファイルではありません"},
+        {SymbolicLinkError(), "シンボリックリンクです"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
@@ -73,6 +74,7 @@ TEST(SystemReason, ALockFileAtFaultIsNamed) {
          "ロックファイル .qarn-lock: フォルダーです（" + std::make_error_code(std::errc::is_a_directory).message() +
              "）"},
         {NotARegularFileError(), "ロックファイル .qarn-lock: 通常のファイルではありません（not a regular file）"},
+        {SymbolicLinkError(), "ロックファイル .qarn-lock: シンボリックリンクです（a symbolic link）"},
         {busy, "システムからの報告: .qarn-lock: " + busy.message()},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -23,8 +25,9 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Where a decoder that never settles must fail the test rather than hang it;
-// far beyond what decoding a short file takes on a busy machine.
-constexpr int kDecodeBoundMs = 30000;
+// far beyond what decoding a short file takes on a busy machine, which is
+// milliseconds.
+constexpr int kDecodeBoundMs = 10000;
 // The build's wave files are canonical: the "RIFF" header, a 16-byte "fmt "
 // chunk, then the "data" chunk's header and the samples.
 constexpr size_t kDataChunkAt = 36;
@@ -172,6 +175,18 @@ const FileCase kFileCases[] = {
      true},
 };
 
+// Waits, at most the bound, until no file of bank is decoding. One still
+// decoding then never ends: Qt's sample cache keeps its loader at it, and
+// every QSoundEffect this process destroys afterwards, in this test or a
+// later one, waits for that loader without a bound. So the test fails here
+// and the process ends with the failure, instead of hanging the run.
+void WaitUntilLoaded(const SoundBank& bank) {
+    if (QTest::qWaitFor([&bank] { return !bank.Loading(); }, kDecodeBoundMs)) return;
+    ADD_FAILURE() << "a file never finished loading; no sound of this process can be let go any more";
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 class SoundBankFile : public ::testing::TestWithParam<FileCase> {
 protected:
     SoundBankFile() { EnsureQtApp(); }
@@ -195,8 +210,7 @@ TEST_P(SoundBankFile, BeepsForAFileItCannotPlayAndTheGameGoesOn) {
     const int perPlay = GetParam().beeps ? 1 : 0;
 
     EXPECT_TRUE(bank.Play(Sound::Crash));
-    ASSERT_TRUE(QTest::qWaitFor([&bank] { return !bank.Loading(); }, kDecodeBoundMs))
-        << "the file never finished loading";
+    WaitUntilLoaded(bank);
     EXPECT_EQ(beeps, perPlay);
 
     EXPECT_TRUE(bank.Play(Sound::Crash));
@@ -220,6 +234,7 @@ TEST(SoundBankNamedPipe, BeepsWithoutOpeningIt) {
     bank.Load(files);
     EXPECT_TRUE(bank.Play(Sound::Crash));
     EXPECT_EQ(beeps, 1);
+    WaitUntilLoaded(bank);
 }
 
 // A bank never loaded has nothing to sound (the program loads none without a

@@ -78,6 +78,9 @@ public:
     // HostWindow.
     QWidget* PictureWidget(Picture pic) override;
     QWidget* BoxOwner() override { return this; }
+    // The working copy's lock, however the editor ends (a refused start
+    // among them): its file would stay behind.
+    void BeforeExit() override { UnlockWorkFile(); }
 
     // EditorUi.
     std::string ChooseFile(const FileChoice& choice) override;

@@ -18,6 +18,9 @@ public:
     virtual QWidget* PictureWidget(Picture pic) = 0;
     // The window over which message boxes appear.
     virtual QWidget* BoxOwner() = 0;
+    // Lets go, just before the process ends, of what would outlive the
+    // program (a lock file): the process ends without running a destructor.
+    virtual void BeforeExit() {}
 };
 
 }  // namespace qarn

@@ -135,6 +135,12 @@ MsgResult QtHost::RunBox(std::string_view text, MsgIcon icon, MsgButtons buttons
 }
 
 void QtHost::ExitProcess(int code) {
+    if (window_ != nullptr) window_->BeforeExit();
+    EndProcess(code);
+    std::abort();  // not reached: EndProcess never returns
+}
+
+void QtHost::EndProcess(int code) {
     // Everything worth keeping is written when it changes; the process ends
     // here without running another event or any destructor.
     std::fflush(nullptr);

@@ -44,7 +44,13 @@ public:
                          std::string_view caption) override;
     MsgResult HelpMessageBox(std::string_view text, MsgIcon icon, MsgButtons buttons,
                              std::string_view caption, int helpTopic) override;
-    [[noreturn]] void ExitProcess(int code) override;
+    // Every end of the program comes here: the window lets go of what it
+    // holds, then the process ends.
+    [[noreturn]] void ExitProcess(int code) final;
+
+protected:
+    // The end of the process itself, which a test replaces.
+    [[noreturn]] virtual void EndProcess(int code);
 
 private:
     QWidget* WidgetOf(Picture pic) const;

@@ -24,7 +24,7 @@ public:
         helpTopics.push_back(helpTopic);
         return MessageBox(text, icon, buttons, caption);
     }
-    [[noreturn]] void ExitProcess(int code) override { throw ProcessExited{code}; }
+    [[noreturn]] void EndProcess(int code) override { throw ProcessExited{code}; }
 
     uint32_t skipped = 0;
     std::vector<std::string> messages;
