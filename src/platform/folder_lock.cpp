@@ -82,25 +82,16 @@ public:
     std::string message(int) const override { return "another program is writing in this folder"; }
 };
 
-// The codes of LockFileError are error numbers, or one of these negative
-// codes for the reasons that have none; each stands for its reason and
-// compares equal to it.
-struct OwnReason {
-    int code;
-    std::error_code (*reason)();
-};
-constexpr OwnReason kOwnReasons[] = {{-1, &NotARegularFileError}, {-2, &SymbolicLinkError}};
-
+// The codes of LockFileError are error numbers, or a file kind's reason
+// (which has none) negated; each stands for its reason and compares equal
+// to it.
 std::error_code ReasonOf(int value) {
-    for (const OwnReason& own : kOwnReasons)
-        if (own.code == value) return own.reason();
+    if (value < 0) return {-value, TheFileKindCategory()};
     return {value, std::generic_category()};
 }
 
 int CodeOf(const std::error_code& reason) {
-    for (const OwnReason& own : kOwnReasons)
-        if (own.reason() == reason) return own.code;
-    return reason.value();
+    return reason.category() == TheFileKindCategory() ? -reason.value() : reason.value();
 }
 
 class LockFileCategory : public std::error_category {

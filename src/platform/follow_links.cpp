@@ -36,15 +36,20 @@ std::error_code MayFollow(const struct stat& link, const fs::path& folder) {
 
 }  // namespace
 
-fs::path FollowLinks(const fs::path& file, std::error_code& ec) {
+fs::path FollowLinks(const fs::path& file, std::error_code& ec, struct stat* end) {
     ec.clear();
+    struct stat ignored {};
+    struct stat& st = end != nullptr ? *end : ignored;
     fs::path name = file;
     for (int step = 0; step <= kMostLinks; ++step) {
         // A name that is no link, for whatever reason (missing, a folder on
         // the way that is not searchable), ends the walk: whoever opens it
         // then hears the system's reason.
-        struct stat st {};
-        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+        if (::lstat(name.c_str(), &st) != 0) {
+            st = {};
+            return name;
+        }
+        if (!S_ISLNK(st.st_mode)) return name;
         if ((ec = MayFollow(st, name.parent_path()))) return file;
         std::error_code gone;
         const fs::path target = fs::read_symlink(name, gone);
@@ -58,10 +63,10 @@ fs::path FollowLinks(const fs::path& file, std::error_code& ec) {
 }
 
 bool RemoveWhereLinksLead(const fs::path& file, std::error_code& ec) {
-    const fs::path target = FollowLinks(file, ec);
-    if (ec) return false;
     struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && (ec = FileKindError(st.st_mode))) return false;
+    const fs::path target = FollowLinks(file, ec, &st);
+    if (ec) return false;
+    if (st.st_mode != 0 && (ec = FileKindError(st.st_mode))) return false;
     // unlink, not remove: should a folder take the file's place since the
     // look, it is never removed.
     if (::unlink(target.c_str()) == 0 || errno == ENOENT) return true;

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace qarn {
 
 // The links the system follows in one name at most (Linux's bound): a longer
@@ -30,8 +32,12 @@ inline constexpr int kMostLinks = 40;
 // part of each name is followed here; the system follows the folders. ec is
 // ELOOP when the chain is longer than kMostLinks, and EACCES (permission
 // denied, as the system says it) when a link of the chain is another
-// user's in a shared sticky folder, as above; file is returned then.
-std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_code& ec);
+// user's in a shared sticky folder, as above; file is returned then. end,
+// when given, gets the status of the name returned as the walk saw it (a
+// zero st_mode when nothing could be looked at there), so a caller need
+// not look again.
+std::filesystem::path FollowLinks(const std::filesystem::path& file, std::error_code& ec,
+                                  struct stat* end = nullptr);
 
 // Removes the file that file leads to, keeping the links that lead there;
 // nothing when that file is missing. Only a regular file is removed: what

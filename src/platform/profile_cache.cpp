@@ -105,9 +105,9 @@ LoadResult LoadProfile(const fs::path& file, Check check, std::shared_ptr<const 
     // cache for its kept text; the opening walks the links again and says
     // what stands in the way.
     std::error_code ec;
-    const fs::path name = FollowLinks(file, ec);
     struct stat st {};
-    const bool stamped = !ec && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    FollowLinks(file, ec, &st);
+    const bool stamped = !ec && S_ISREG(st.st_mode);
     Cache& cache = TheCache();
     std::shared_ptr<const ProfileText> kept;
     {

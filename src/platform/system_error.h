@@ -27,25 +27,26 @@ public:
         return value == kSymbolicLink ? "a symbolic link" : "not a regular file";
     }
 };
+}  // namespace detail
 
-inline const FileKindCategory& TheFileKindCategory() {
-    static const FileKindCategory category;
+// The category of the reasons below: no error number stands for them.
+inline const std::error_category& TheFileKindCategory() {
+    static const detail::FileKindCategory category;
     return category;
 }
-}  // namespace detail
 
 // Why a pipe, a device or a socket cannot stand where a file is read or
 // written: the system has no error number of its own for that (a folder
 // has one, EISDIR).
 inline std::error_code NotARegularFileError() {
-    return {detail::FileKindCategory::kNotARegularFile, detail::TheFileKindCategory()};
+    return {detail::FileKindCategory::kNotARegularFile, TheFileKindCategory()};
 }
 
 // Why a link cannot stand where a file that is never reached through a link
 // (a lock file) is opened. The system's own answer there, ELOOP, speaks of
 // a loop of links where there is none.
 inline std::error_code SymbolicLinkError() {
-    return {detail::FileKindCategory::kSymbolicLink, detail::TheFileKindCategory()};
+    return {detail::FileKindCategory::kSymbolicLink, TheFileKindCategory()};
 }
 
 // The reason for error, which an open of file with O_NOFOLLOW gave: the
