@@ -2,7 +2,10 @@
 // check, read back only when it is intact.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "game/engine/game.h"
 #include "game/shell/restart.h"
@@ -33,6 +36,58 @@ TEST(RestartEntry, ReadsBackTheStageAndLevelItWasMadeFor) {
         EXPECT_EQ(s, stage);
         EXPECT_EQ(l, level);
     }
+}
+
+// Every stage a game file can reach reads back as itself: with five games
+// to a stage, a 16-bit game number ends in stage (32767 - 1) / 5. The
+// fillers drawn at their highest keep the five values' sum inside 16 bits.
+TEST(RestartEntry, EveryStageAGameFileReachesReadsBackAsItself) {
+    constexpr int32_t kGamesPerStage = 5;
+    constexpr int32_t kHighestStage = (INT16_MAX - 1) / kGamesPerStage;
+    const std::pair<int32_t, int32_t> points[] = {
+        {0, 1}, {999, 4}, {1000, 0}, {1500, 2}, {kHighestStage, 4}, {kHighestStage, 0},
+    };
+    for (auto [stage, level] : points) {
+        FakeHost host(9);
+        host.scriptedRandom = {0.999999f, 0.999999f, 0.999999f};
+        const std::string entry = RestartEntry(stage, level, host);
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(entry.substr(0, entry.find(',')), std::to_string(stage + kRestartOffset));
+        int32_t sum = 0;
+        for (std::string_view rest = entry; !rest.empty();) {
+            const size_t comma = rest.find(',');
+            if (comma == std::string_view::npos) break;  // the check value
+            sum += std::stoi(std::string(rest.substr(0, comma)));
+            rest.remove_prefix(comma + 1);
+        }
+        EXPECT_LE(sum, INT16_MAX);
+        int32_t s = -1, l = -1;
+        ASSERT_TRUE(ParseRestart(entry, s, l));
+        EXPECT_EQ(s, stage);
+        EXPECT_EQ(l, level);
+    }
+}
+
+// A point the entry cannot hold exactly is stored as no restart point, never
+// as another stage; so is reading an entry that holds one.
+TEST(RestartEntry, APointBeyondTheEntryIsStoredAsNone) {
+    const std::pair<int32_t, int32_t> points[] = {{32000, 0}, {INT32_MAX, 3}, {5, 30000}};
+    for (auto [stage, level] : points) {
+        SCOPED_TRACE(std::to_string(stage) + "," + std::to_string(level));
+        FakeHost host(9);
+        EXPECT_FALSE(RestartStorable(stage, level));
+        const std::string entry = RestartEntry(stage, level, host);
+        int32_t s = -1, l = -1;
+        ASSERT_TRUE(ParseRestart(entry, s, l)) << entry;
+        EXPECT_EQ(s, 0);
+        EXPECT_EQ(l, 0);
+    }
+    // Made by hand with a good check: 31000 is within 16 bits, but a sum
+    // with fillers at their highest would not be.
+    const int32_t a = kRestartOffset;
+    int32_t s = 77, l = 77;
+    EXPECT_FALSE(ParseRestart(WithCheck({31000, a, 100, 100, 100}), s, l));
+    EXPECT_EQ(s, 77);
 }
 
 TEST(RestartEntry, HoldsSixPlainNumbersWithFillersInRangeAndTheCheckLast) {
@@ -111,6 +166,27 @@ TEST_F(RestartFileTest, AStoppedSeriesComesBackAfterARestart) {
     EXPECT_EQ(g.st.PreStage, 2);
     EXPECT_EQ(g.st.PreLevel, 3);
     EXPECT_EQ(g.st.PreScore, 0);
+}
+
+// A stop at a far stage replaces the file's older point with itself, and
+// one beyond the entry replaces it with none.
+TEST_F(RestartFileTest, AFarStopReplacesTheStoredPoint) {
+    const struct {
+        int32_t stage, level, readStage, readLevel;
+    } cases[] = {{1000, 2, 1000, 2}, {6553, 4, 6553, 4}, {32000, 1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        g.st.PreStage = 3;
+        g.st.PreLevel = 1;
+        SaveRestart(g, sf.IniFileName);
+        g.st.PreStage = c.stage;
+        g.st.PreLevel = c.level;
+        SaveRestart(g, sf.IniFileName);
+        ClearRestart(g);
+        LoadRestart(g, sf.IniFileName);
+        EXPECT_EQ(g.st.PreStage, c.readStage);
+        EXPECT_EQ(g.st.PreLevel, c.readLevel);
+    }
 }
 
 TEST_F(RestartFileTest, AHandEditedEntryIsIgnored) {

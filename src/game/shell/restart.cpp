@@ -28,6 +28,12 @@ bool AllFitI2(std::string_view text) {
 
 }  // namespace
 
+bool RestartStorable(int32_t stage, int32_t level) {
+    if (stage < 0 || level < 0) return false;
+    const int64_t highestSum = int64_t(stage) + level + 2 * int64_t(kRestartOffset) + 3 * int64_t(kFillerHigh);
+    return highestSum <= INT16_MAX;
+}
+
 void ClearRestart(Game& g) {
     g.st.PreStage = 0;
     g.st.PreLevel = 0;
@@ -36,9 +42,10 @@ void ClearRestart(Game& g) {
 }
 
 std::string RestartEntry(int32_t preStage, int32_t preLevel, Host& host) {
+    const bool exact = RestartStorable(preStage, preLevel);
     int32_t v[6];
-    v[0] = RoundI2(double(preStage) + kRestartOffset);
-    v[1] = RoundI2(double(preLevel) + kRestartOffset);
+    v[0] = (exact ? preStage : 0) + kRestartOffset;
+    v[1] = (exact ? preLevel : 0) + kRestartOffset;
     for (int i = 2; i < 5; ++i)
         v[i] = kFillerLow + UniformInt(host.Random(), kFillerHigh - kFillerLow + 1);
     v[5] = CheckValue(v[0] + v[1] + v[2] + v[3] + v[4]);
@@ -52,11 +59,11 @@ bool ParseRestart(std::string_view text, int32_t& stage, int32_t& level) {
     if (text == "EOL") return false;
     ParamLine row{};
     if (!ParseParamLine(text, row, 5) || !AllFitI2(text)) return false;
-    const int32_t s = ModSigned(row[0], kRestartOffset);
-    const int32_t l = ModSigned(row[1], kRestartOffset);
-    // Only a hand-made entry can hold a negative value with a good check; a
+    const int32_t s = row[0] - kRestartOffset;
+    const int32_t l = row[1] - kRestartOffset;
+    // Only a hand-made entry can hold such a point with a good check; a
     // negative stage or level would start a series before its first game.
-    if (s < 0 || l < 0) return false;
+    if (!RestartStorable(s, l)) return false;
     stage = s;
     level = l;
     return true;
