@@ -13,8 +13,10 @@ namespace {
 
 const char* JapaneseReason(int error) {
     switch (error) {
-    case EACCES:
-    case EPERM: return "アクセスが拒否されました";
+    case EACCES: return "アクセスが拒否されました";
+    // Not a permission the file lacks, but an operation the system refuses
+    // whatever the modes (another user's file in a sticky folder).
+    case EPERM: return "操作が許可されていません";
     case EROFS: return "読み取り専用のディスクです";
     case ENOENT: return "ファイルまたはフォルダーが見つかりません";
     case ENOTDIR: return "パスの途中がフォルダーではありません";

@@ -697,6 +697,29 @@ TEST_F(WorkingCopy, AWorkingCopyLinkAnotherUserPlantedInASharedFolderIsNotFollow
     }
 }
 
+// A save through a link that another user planted in a shared sticky
+// folder is refused, and the message says why on a line of its own; the
+// file the link leads to keeps its bytes and the edits stay unsaved.
+TEST_F(WorkingCopy, ASaveThroughALinkAnotherUserPlantedSaysWhy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make links other users own";
+    fs::create_directory(dir / "shared");
+    ASSERT_EQ(::chmod((dir / "shared").c_str(), kSharedStickyMode), 0);
+    dir.Write("theirs", "not to be written");
+    const fs::path link = dir / "shared" / "g.QGM";
+    ASSERT_TRUE(MakeLinkOf(dir / "theirs", link, kNobody));
+    Start();
+    Edit(11);
+    ui.chosen = {link.string()};
+    ed->SaveFileAs();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, link.string() + "\r\nこのファイルに保存できません。書き込みが禁止されているか、フォルダーがありません。\r\n" +
+                                         SystemReasonText(std::make_error_code(std::errc::permission_denied)) +
+                                         "\r\n\n変更はまだ保存されていません。");
+    EXPECT_EQ(dir.ReadText("theirs"), "not to be written");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(ed->FileChanged);
+}
+
 // A working copy whose link leads, by the end of the session, to what is
 // no regular file (a folder or a pipe put there since) keeps it: only the
 // file the editor made is removed.

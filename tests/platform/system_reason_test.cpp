@@ -21,7 +21,7 @@ TEST(SystemReason, KnownReasonsAreInJapaneseWithTheSystemsTextInBrackets) {
     };
     const Case cases[] = {
         {EACCES, "アクセスが拒否されました"},
-        {EPERM, "アクセスが拒否されました"},
+        {EPERM, "操作が許可されていません"},
         {EROFS, "読み取り専用のディスクです"},
         {ENOENT, "ファイルまたはフォルダーが見つかりません"},
         {ENOTDIR, "パスの途中がフォルダーではありません"},

@@ -28,9 +28,9 @@ bool ProtectedOrMissing(const std::error_code& why) {
 }  // namespace
 
 std::string SaveFailureText(const std::error_code& why) {
-    if (!why || ProtectedOrMissing(why))
-        return std::string(kCannotSave) + "書き込みが禁止されているか、フォルダーがありません。";
-    return FailureWithReason(kCannotSave, why);
+    const std::string sentence =
+        std::string(kCannotSave) + (!why || ProtectedOrMissing(why) ? "書き込みが禁止されているか、フォルダーがありません。" : "");
+    return why ? FailureWithReason(sentence, why) : sentence;
 }
 
 }  // namespace qarn

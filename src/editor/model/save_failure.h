@@ -6,10 +6,11 @@
 
 namespace qarn {
 
-// The line under the file's name in the message of a failed save. A file
+// The lines under the file's name in the message of a failed save. A file
 // that may not be written or a folder that is gone keeps the long-standing
-// text; any other failure (a full disk, a disk error) says the system's
-// reason, so the user is not sent looking for a protection that is not there.
+// sentence; every failure then says the system's reason on a line of its
+// own, so the user learns which of them it was, and is not sent looking
+// for a protection that is not there when it was a full disk.
 std::string SaveFailureText(const std::error_code& why);
 
 }  // namespace qarn
