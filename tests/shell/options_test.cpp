@@ -203,17 +203,7 @@ TEST_F(OptionsTest, ADeveloperFileLinkAnotherUserPlantedInASharedFolderIsNone) {
     ASSERT_EQ(::chmod(dir.path.c_str(), kSharedStickyMode), 0);
     fs::create_directory(dir / "kept");
     const std::string devMode = "[Debug]\r\nDebug=-1\r\n";
-    const struct {
-        const char* what;
-        uid_t folderOwner;
-        uid_t linkOwner;
-        bool followed;
-    } cases[] = {
-        {"planted by another user", 0, kNobody, false},
-        {"the user's own", 0, 0, true},
-        {"the folder owner's", kNobody, kNobody, true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kSharedFolderLinks) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(::chown(dir.path.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
         dir.Write("kept/Qarn.DBG", devMode);
