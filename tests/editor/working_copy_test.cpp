@@ -469,6 +469,10 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
     dir.Write("garbage.QGM", std::string(2 * kGameRecLen, 'x'));
     fs::create_directory(dir / "folder.QGM");
     ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
+    // Both ends held open ("r+": on Linux an open that never waits), so that
+    // a check that opened the pipe would not wait but go on and fail.
+    std::FILE* const pipesEnds = std::fopen((dir / "pipe.QGM").c_str(), "r+b");
+    ASSERT_NE(pipesEnds, nullptr);
     dir.Write("$$WORK3$.QG$", GameFileBytes({MarkedGame(1, 99)}));
     struct Case {
         std::string chosen;
@@ -496,6 +500,7 @@ TEST_F(WorkingCopy, AFileThatIsNoGameFileIsRefusedAtOpen) {
         EXPECT_EQ(MarksIn(WorkFile()), (std::vector<int32_t>{10}));
         EXPECT_EQ(ed->Caption, "QarnEdit - " + a + " ( 1 )");
     }
+    std::fclose(pipesEnds);
 }
 
 // A game file without read permission, and an empty file that no user may

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "platform/system_error.h"
 #include "shared/in_child.h"
 #include "shared/other_user.h"
+#include "shared/system_call_stops.h"
 #include "shared/temp_folder.h"
 
 namespace qarn::test {
@@ -136,6 +138,48 @@ TEST(OpenOrMake, ALinksTargetMadeAsRootIsItsOwnFoldersOwners) {
         EXPECT_EQ(InBoundedChild([&] { return Outcome(c.link, O_RDWR); }), "made");
         EXPECT_EQ(OwnerOf(c.target), c.owner);
     }
+}
+
+// A name that another user replaces with a link of theirs in a shared
+// sticky folder, at whatever moment of an open, is never followed there:
+// the open refuses the link wherever it meets it, or reads the file that was
+// there. The opening child is stopped at each of its system calls and the
+// name replaced at one stop after another, a fresh child for each, until a
+// child ends before its stop comes; so the link also takes the name between
+// the walk through the links and the open itself.
+TEST(OpenExisting, ANameThatBecomesAPlantedLinkAtAnyMomentIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make links other users own";
+    TempFolder dir;
+    ASSERT_TRUE(MakeFolderOf(dir / "shared", kSharedStickyMode, 0));
+    dir.Write("secret", "secret");
+    const fs::path name = dir / "shared" / "Qarn.SCO";
+    const fs::path planted = dir / "shared" / "planted";
+    // True unless the open read the file the planted link leads to.
+    auto openNeverReadsTheSecret = [&] {
+        const OpenOrMakeResult r = OpenExisting(name, O_RDONLY | O_CLOEXEC);
+        if (r.fd < 0) return true;
+        char bytes[16];
+        const ssize_t n = ::read(r.fd, bytes, sizeof bytes);
+        ::close(r.fd);
+        return std::string_view(bytes, n > 0 ? static_cast<size_t>(n) : 0) != "secret";
+    };
+    bool replaced = true;
+    for (int at = 1; replaced; ++at) {
+        fs::remove(name);  // never written through: it may be the link
+        dir.Write("shared/Qarn.SCO", "kept");
+        ASSERT_TRUE(MakeLinkOf(dir / "secret", planted, kNobody));
+        int stops = 0;
+        replaced = false;
+        const Traced ended = AtEverySystemCall(openNeverReadsTheSecret, [&] {
+            if (++stops != at) return;
+            fs::rename(planted, name);
+            replaced = true;
+        });
+        if (ended == Traced::Untraceable) GTEST_SKIP() << "no process may trace its child here";
+        EXPECT_EQ(ended, Traced::Succeeded) << "the link put in place at stop " << at << " was followed";
+        fs::remove(planted);
+    }
+    EXPECT_EQ(dir.ReadText("secret"), "secret");
 }
 
 }  // namespace

@@ -428,18 +428,8 @@ TEST_F(ProfileTest, WriteThroughLinkChangesTheLinkedFile) {
 TEST_F(ProfileTest, ALinkAnotherUserPlantedInASharedFolderIsNeitherReadNorWritten) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make links other users own";
     Put("[Options]\r\nk=mine\r\n");
-    const struct {
-        const char* what;
-        uid_t folderOwner;
-        uid_t linkOwner;
-        bool followed;
-    } cases[] = {
-        {"planted by another user", 0, test::kNobody, false},
-        {"the writer's own", 0, 0, true},
-        {"the folder owner's", test::kNobody, test::kNobody, true},
-    };
     int n = 0;
-    for (const auto& c : cases) {
+    for (const auto& c : test::kSharedFolderLinks) {
         SCOPED_TRACE(c.what);
         const fs::path shared = dir_ / ("shared" + std::to_string(n++));
         ASSERT_TRUE(test::MakeFolderOf(shared, test::kSharedStickyMode, c.folderOwner));

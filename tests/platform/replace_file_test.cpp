@@ -25,6 +25,7 @@
 #include "platform/profile.h"
 #include "platform/system_error.h"
 #include "shared/bound_socket.h"
+#include "shared/in_child.h"
 #include "shared/other_user.h"
 #include "shared/pause_point.h"
 #include "shared/temp_folder.h"
@@ -510,6 +511,50 @@ TEST(CopyFileOver, ASourceThatCannotBeReadCopiesNothing) {
     EXPECT_FALSE(CopyFileOver(dir / "folder", dir / "dst"));
     EXPECT_EQ(Bytes(dir / "dst"), "old");
     EXPECT_EQ(Entries(dir.path), 2u);
+}
+
+// A source that the opening of kept files refuses is never copied: a link
+// that another user planted in a shared sticky folder, a pipe (whose open
+// would wait for a writer) and a socket each fail with the reason that
+// opening gives for them, and the copy keeps what it held. Each copy runs in
+// a child that is ended if it waits.
+TEST(CopyFileOver, ASourceTheKeptFilesOpeningRefusesIsNotCopied) {
+    test::TempFolder dir;
+    dir.Write("dst", "old");
+    dir.Write("secret", "not the user's to copy");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const test::BoundSocket socket(dir / "socket");
+    ASSERT_TRUE(socket.Bound());
+    const bool root = ::geteuid() == 0;  // only root can make links other users own
+    if (root) {
+        ASSERT_TRUE(test::MakeFolderOf(dir / "shared", test::kSharedStickyMode, 0));
+        ASSERT_TRUE(test::MakeLinkOf(dir / "secret", dir / "shared" / "planted", test::kNobody));
+    }
+    auto told = [](bool copied, const std::error_code& why) {
+        return copied ? std::string("copied") : std::string(why.category().name()) + ": " + why.message();
+    };
+    const struct {
+        const char* source;
+        std::error_code fails;
+        bool rootOnly;
+    } cases[] = {
+        {"shared/planted", std::make_error_code(std::errc::permission_denied), true},
+        {"pipe", NotARegularFileError(), false},
+        {"socket", NotARegularFileError(), false},
+    };
+    const std::set<std::string> names = Names(dir.path);
+    for (const auto& c : cases) {
+        if (c.rootOnly && !root) continue;
+        SCOPED_TRACE(c.source);
+        const auto copy = test::InBoundedChild([&] {
+            std::error_code why;
+            const bool copied = CopyFileOver(dir / c.source, dir / "dst", &why);
+            return told(copied, why);
+        });
+        EXPECT_EQ(copy, told(false, c.fails)) << "nothing: the copy waited";
+        EXPECT_EQ(Bytes(dir / "dst"), "old");
+        EXPECT_EQ(Names(dir.path), names);
+    }
 }
 
 }  // namespace

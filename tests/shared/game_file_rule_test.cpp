@@ -1,6 +1,7 @@
 // game_file_rule_test.cpp: which files are game files, and what the others are told.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -69,17 +70,22 @@ TEST(GameFileRule, OnlyWholeRecordsWithAGameMakeAGameFile) {
 }
 
 // A folder, a pipe or a device is refused without being opened (a pipe
-// would wait for a writer), and the user is told why.
+// would wait for a writer), and the user is told why. The test holds both
+// ends of the pipe open ("r+": on Linux an open that never waits), so that
+// a check that opened it would not wait but go on and fail.
 TEST(GameFileRule, WhatIsNoPlainFileIsNoGameFileAndSaysSo) {
     TempFolder dir;
     std::filesystem::create_directory(dir / "folder.QGM");
     ASSERT_EQ(::mkfifo((dir / "pipe.QGM").c_str(), 0600), 0);
+    std::FILE* const pipesEnds = std::fopen((dir / "pipe.QGM").c_str(), "r+b");
+    ASSERT_NE(pipesEnds, nullptr);
     for (const std::filesystem::path& file : {dir / "folder.QGM", dir / "pipe.QGM", std::filesystem::path("/dev/null")}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(CheckGameFile(file).problem, GameFileProblem::NotAFile);
         EXPECT_EQ(GameFileProblemText(CheckGameFile(file), file.string()),
                   file.string() + "\r\nこれはゲームファイルではありません。\r\n（通常のファイルではありません）");
     }
+    std::fclose(pipesEnds);
 }
 
 // Only a file that is not there is missing: nothing at the path, or a file

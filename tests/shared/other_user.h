@@ -54,4 +54,19 @@ inline bool MakeLinkOf(const std::filesystem::path& to, const std::filesystem::p
     return !ec && ::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) == 0;
 }
 
+// Who made a link in a shared sticky folder, and whether the programs,
+// run as root, follow it there: only their own links and the folder
+// owner's (see follow_links.h). For tests run as root.
+struct SharedFolderLink {
+    const char* what;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+};
+inline constexpr SharedFolderLink kSharedFolderLinks[] = {
+    {"planted by another user", 0, kNobody, false},
+    {"the follower's own", 0, 0, true},
+    {"the folder owner's", kNobody, kNobody, true},
+};
+
 }  // namespace qarn::test

@@ -14,6 +14,8 @@
 
 #include "../fakes/fake_host.h"
 #include "in_child.h"
+#include "other_user.h"
+#include "shared/program_files.h"
 #include "shared/records.h"
 #include "temp_folder.h"
 
@@ -301,6 +303,47 @@ TEST_F(RecordsTest, EveryFileFailureShowsItsTextAndEnds) {
         EXPECT_EQ(fake.messages[0].icon, MsgIcon::Critical);
         EXPECT_EQ(fake.messages[0].buttons, MsgButtons::Ok);
         EXPECT_EQ(fake.messages[0].caption, "Qarn");
+    }
+}
+
+// In a program folder that every user may write and that is sticky, a game
+// file or a test run's file that another user planted there as a link is
+// not read: the program ends as for any game file it cannot open. The
+// user's own link there is read as the file it leads to.
+TEST_F(RecordsTest, AGameFileLinkAnotherUserPlantedInASharedFolderIsNotRead) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make links other users own";
+    ASSERT_EQ(::chmod(dir.path.c_str(), test::kSharedStickyMode), 0);
+    std::filesystem::create_directory(dir / "kept");
+    dir.Write("kept/G.QGM", Bytes(EncodeGame(MakeGame(1))));
+    const std::string cannotOpen = "exit 1 | Qarn: ゲームファイル オープンエラー (critical)";
+    const std::string testRun = (dir / kTestFileName).string();
+    const struct {
+        const char* link;    // in the program folder
+        std::string opened;  // the name the game opens it by
+        uid_t linkOwner;
+        std::string told;
+    } cases[] = {
+        {"GAME.DAT", "", test::kNobody, cannotOpen},
+        {kTestFileName, testRun, test::kNobody, cannotOpen},
+        {"GAME.DAT", "", 0, "games 1"},
+        {kTestFileName, testRun, 0, "games 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + (c.linkOwner == 0 ? " of the user's" : " planted"));
+        ASSERT_TRUE(test::MakeLinkOf(dir / "kept" / "G.QGM", dir / c.link, c.linkOwner));
+        FakeHost fake;
+        RecordFiles f(fake, dir.path, "Qarn");
+        std::string told;
+        try {
+            f.OpenGameFile(0, c.opened);
+            told = "games " + std::to_string(f.GameRecCount);
+        } catch (const ProcessExited& e) {
+            told = "exit " + std::to_string(e.code);
+        }
+        for (const auto& m : fake.messages)
+            told += " | " + m.caption + ": " + m.text + (m.icon == MsgIcon::Critical ? " (critical)" : "");
+        EXPECT_EQ(told, c.told);
+        std::filesystem::remove(dir / c.link);
     }
 }
 

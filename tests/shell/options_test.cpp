@@ -14,6 +14,7 @@
 #include "game/shell/scores.h"
 #include "game/shell/settings.h"
 #include "shared/in_child.h"
+#include "shared/other_user.h"
 #include "support/killed_saves.h"
 #include "support/shell_fixture.h"
 
@@ -189,6 +190,32 @@ TEST_F(OptionsTest, SavingNeverCreatesTheDeveloperFileButUpdatesIt) {
     g.opt.OptDebug = 5;  // what the game holds is written back
     SaveOptions(g.opt, sf);
     EXPECT_EQ(dir.ReadText("Qarn.DBG"), "[Debug]\r\nDebug=5\r\nOther=1\r\n");
+}
+
+// In a program folder that every user may write and that is sticky, a
+// developer file that another user planted there as a link is no developer
+// file: it turns developer mode on no more than it is written. The user's
+// own link there, and the folder owner's, lead to the developer file as
+// anywhere else.
+TEST_F(OptionsTest, ADeveloperFileLinkAnotherUserPlantedInASharedFolderIsNone) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make links other users own";
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::chmod(dir.path.c_str(), kSharedStickyMode), 0);
+    fs::create_directory(dir / "kept");
+    const std::string devMode = "[Debug]\r\nDebug=-1\r\n";
+    for (const auto& c : kSharedFolderLinks) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(::chown(dir.path.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        dir.Write("kept/Qarn.DBG", devMode);
+        ASSERT_TRUE(MakeLinkOf(dir / "kept" / "Qarn.DBG", sf.DbgFileName, c.linkOwner));
+        LoadOptions(g, sf);
+        EXPECT_EQ(g.opt.OptDebug, c.followed ? -1 : 0);
+        g.opt.OptDebug = 5;
+        SaveOptions(g.opt, sf);
+        EXPECT_EQ(dir.ReadText("kept/Qarn.DBG"), c.followed ? "[Debug]\r\nDebug=5\r\n" : devMode);
+        EXPECT_TRUE(fs::is_symlink(sf.DbgFileName));
+        fs::remove(sf.DbgFileName);
+    }
 }
 
 TEST_F(OptionsTest, HandSetSkipKeysSurviveSaving) {

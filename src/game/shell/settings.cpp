@@ -3,11 +3,15 @@
 
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "game/engine/data_loader.h"
 #include "game/engine/fatal.h"
 #include "game/engine/game.h"
 #include "game/shell/restart.h"
 #include "game/shell/scores.h"
+#include "platform/file_kind.h"
+#include "platform/follow_links.h"
 #include "platform/profile.h"
 #include "platform/progdir.h"
 
@@ -21,9 +25,14 @@ constexpr const char* kDebug = "Debug";
 constexpr const char* kWaveNames[5] = {"Click.wav", "Crash.wav", "Bomb.wav", "Splash.wav",
                                        "Goal.wav"};
 
+// Whether a regular file is where p leads, through its links by the rule
+// every kept file is reached by (see follow_links.h): a link that another
+// user planted in a shared sticky folder makes no developer file.
 bool FileExists(const std::filesystem::path& p) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(p, ec);
+    struct stat st {};
+    FollowLinks(p, ec, &st);
+    return !ec && !FileKindError(st.st_mode);
 }
 
 int32_t ReadInt(const char* key, int32_t def, const std::filesystem::path& ini) {
