@@ -17,33 +17,19 @@
 #include "game/shell/main_window.h"
 #include "game/shell/program.h"
 #include "game/shell/qt_debug_menu.h"
-#include "support/quick_host.h"
-#include "support/shell_fixture.h"
+#include "support/program_fixture.h"
 
 namespace qarn::test {
 namespace {
 
-class DebugWindowTest : public ::testing::Test {
+class DebugWindowTest : public ProgramFixture {
 protected:
-    DebugWindowTest() {
-        EnsureQtApp();
-        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
-    }
-
     void Start(const char* dbgFile = "[Debug]\r\nDebug=-1\r\n") {
         if (dbgFile != nullptr) dir.Write("Qarn.DBG", dbgFile);
-        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
-        program->StartUp();
+        ProgramFixture::Start();
     }
-    Game& G() { return program->TheGame(); }
-    DebugMenu& Menu() { return program->Window().Debug(); }
+    DebugMenu& Menu() { return W().Debug(); }
     void OpenMenu() { emit Menu().Menu()->aboutToShow(); }
-
-    void StartPlayersGame() {
-        program->Window().StartAction()->trigger();
-        for (int i = 0; i < 50 && G().st.GameMode == ModeIdle; ++i) program->LoopPass(0);
-        ASSERT_NE(G().st.GameMode, ModeIdle);
-    }
 
     // Answers the stage-and-level box, once it is open, with act.
     void WhenTheBoxOpens(std::function<void(QInputDialog&)> act) {
@@ -59,10 +45,6 @@ protected:
         });
         poll->start(10);
     }
-
-    TempFolder dir;
-    QuickHost host;
-    std::unique_ptr<GameProgram> program;
 };
 
 TEST_F(DebugWindowTest, OnlyTheDeveloperSwitchOfMinusOneShowsTheMenu) {

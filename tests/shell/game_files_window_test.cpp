@@ -28,8 +28,7 @@
 #include "shared/ui/about_box.h"
 #include "shared/ui/help_window.h"
 #include "shared/ui/sel_file.h"
-#include "support/quick_host.h"
-#include "support/shell_fixture.h"
+#include "support/program_fixture.h"
 
 namespace qarn::test {
 namespace {
@@ -68,30 +67,13 @@ private:
     QString old_;
 };
 
-class GameFilesWindowTest : public ::testing::Test {
+class GameFilesWindowTest : public ProgramFixture {
 protected:
-    GameFilesWindowTest() {
-        EnsureQtApp();
-        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
-    }
-
     void Start() {
-        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
-        program->StartUp();
+        ProgramFixture::Start();
         program->LoopPass(0);
     }
-    Game& G() { return program->TheGame(); }
-    GameWindow& W() { return program->Window(); }
     HelpWindow& Help() { return *program->Help(); }
-
-    void RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 200 && !done(); ++i) program->LoopPass(0);
-        ASSERT_TRUE(done());
-    }
-    void StartPlayersGame() {
-        W().StartAction()->trigger();
-        RunUntil([this] { return G().st.GameMode != ModeIdle; });
-    }
 
     // A game file "Mine.QGM" whose game 1 is GAME.DAT's game 7 under a title
     // of its own, so the game played shows which file it came from.
@@ -126,9 +108,6 @@ protected:
     }
 
     static inline const std::string kOwnTitle = "MINE";
-    TempFolder dir;
-    QuickHost host;
-    std::unique_ptr<GameProgram> program;
 };
 
 TEST_F(GameFilesWindowTest, AnotherGameFileIsShownInTheCaptionAndPlayedFromItsFirstGame) {

@@ -23,40 +23,22 @@
 #include "game/shell/qt_debug_menu.h"
 #include "game/shell/qt_option_menu.h"
 #include "game/shell/qt_size_menu.h"
-#include "support/quick_host.h"
-#include "support/shell_fixture.h"
+#include "support/program_fixture.h"
 
 namespace qarn::test {
 namespace {
 
 using Names = std::set<std::string>;
 
-class MenusWindowTest : public ::testing::Test {
+class MenusWindowTest : public ProgramFixture {
 protected:
-    MenusWindowTest() {
-        EnsureQtApp();
-        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
-    }
-
     void Start(const char* dbgFile = nullptr) {
         if (dbgFile != nullptr) dir.Write("Qarn.DBG", dbgFile);
-        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
-        program->StartUp();
+        ProgramFixture::Start();
         // Delivers the window's activation, so the keyboard can reach it.
         program->LoopPass(0);
     }
-    Game& G() { return program->TheGame(); }
-    GameWindow& W() { return program->Window(); }
     QMenuBar* Bar() { return W().menuBar(); }
-
-    void RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 100 && !done(); ++i) program->LoopPass(0);
-        ASSERT_TRUE(done());
-    }
-    void StartPlayersGame() {
-        W().StartAction()->trigger();
-        RunUntil([this] { return G().st.GameMode != ModeIdle; });
-    }
 
     // The titles of the menus the bar shows, left to right.
     std::vector<QString> ShownTitles() {
@@ -112,10 +94,6 @@ protected:
                 if (bar.pixel(x, y) == highlight) return true;
         return false;
     }
-
-    TempFolder dir;
-    QuickHost host;
-    std::unique_ptr<GameProgram> program;
 };
 
 TEST_F(MenusWindowTest, TheBarOffersTheOptionMenusAndTheDeveloperOnesOnlyToTheDeveloper) {

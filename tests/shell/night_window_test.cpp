@@ -13,21 +13,14 @@
 #include "game/engine/setup.h"
 #include "game/shell/main_window.h"
 #include "game/shell/program.h"
-#include "support/quick_host.h"
-#include "support/shell_fixture.h"
+#include "support/program_fixture.h"
 
 namespace qarn::test {
 namespace {
 
-class NightWindow : public ::testing::Test {
+class NightWindow : public ProgramFixture {
 protected:
-    NightWindow() {
-        EnsureQtApp();
-        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
-        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
-        program->StartUp();
-    }
-    Game& G() { return program->TheGame(); }
+    NightWindow() { Start(); }
     QWidget* View(Picture p) { return program->Window().PictureWidget(p); }
     // A night game of the file's first board, as the developer menu starts one.
     void StartNightGame() {
@@ -56,10 +49,6 @@ protected:
         const QImage shown = View(p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return shown.pixel(x, y) | kOpaque;
     }
-
-    TempFolder dir;
-    QuickHost host;
-    std::unique_ptr<GameProgram> program;
 };
 
 TEST_F(NightWindow, TheNightViewTakesTheBoardsPlaceAndAClickOnItSlidesABox) {

@@ -19,8 +19,7 @@
 #include "game/shell/program.h"
 #include "game/shell/score_dialog.h"
 #include "game/shell/scores.h"
-#include "support/quick_host.h"
-#include "support/shell_fixture.h"
+#include "support/program_fixture.h"
 
 namespace qarn::test {
 namespace {
@@ -33,28 +32,16 @@ GameState TableWith(int rows, int32_t score) {
     return st;
 }
 
-class ScoreWindowTest : public ::testing::Test {
+class ScoreWindowTest : public ProgramFixture {
 protected:
-    ScoreWindowTest() {
-        EnsureQtApp();
-        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
-    }
-
     std::filesystem::path Sco() const { return dir / "Qarn.SCO"; }
-    void Start() {
-        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", QStringList{});
-        program->StartUp();
-    }
-    Game& G() { return program->TheGame(); }
 
     // Plays a series that clears a game for score points, and stops it.
     // While a high-score window is open atWindow acts in it; a window left
     // open is then closed by its close box, so no test waits on it. Returns
     // the window's entry row, or 0 when no window opened.
     int EndSeriesWith(int32_t score, const std::function<void(ScoreDialog&)>& atWindow = {}) {
-        program->Window().StartAction()->trigger();
-        for (int i = 0; i < 50 && G().st.GameMode == ModeIdle; ++i) program->LoopPass(0);
-        EXPECT_NE(G().st.GameMode, ModeIdle) << "the series started";
+        StartPlayersGame();
         G().st.ClearCount = 1;
         G().st.ScoreTotal = score;
         int entryRow = 0;
@@ -70,10 +57,6 @@ protected:
         MenuStop(G());
         return entryRow;
     }
-
-    TempFolder dir;
-    QuickHost host;
-    std::unique_ptr<GameProgram> program;
 };
 
 // Another game in the folder saves its table between this game's start and
@@ -122,7 +105,7 @@ TEST_F(ScoreWindowTest, EscInTheOpenWindowNeitherClosesItNorEndsTheGame) {
             {"in the name box", [&] { QTest::keyClick(window.NameBox(), Qt::Key_Escape); }},
             {"to the window, from the system", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Escape); }},
             {"to the main window, from the system",
-             [&] { QTest::keyClick(program->Window().windowHandle(), Qt::Key_Escape); }},
+             [&] { QTest::keyClick(W().windowHandle(), Qt::Key_Escape); }},
         };
         for (const auto& p : presses) {
             SCOPED_TRACE(p.what);

@@ -17,8 +17,7 @@
 #include "game/shell/main_window.h"
 #include "game/shell/program.h"
 #include "shared/ui/system_close.h"
-#include "support/quick_host.h"
-#include "support/shell_fixture.h"
+#include "support/program_fixture.h"
 
 namespace qarn::test {
 namespace {
@@ -30,26 +29,9 @@ bool BoxAllBlack(const Surface& pic, int x, int y) {
     return true;
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ProgramFixture {
 protected:
-    WindowTest() {
-        EnsureQtApp();
-        CopyProgramData(dir, {"CELL.DAT", "PATH.DAT", "GAME.DAT", "QARN.CFG"});
-    }
-
-    GameProgram& Start(QStringList args = {}) {
-        program = std::make_unique<GameProgram>(host, dir.path, "Qarn", args);
-        program->StartUp();
-        return *program;
-    }
-    Game& G() { return program->TheGame(); }
     QWidget* View(Picture p) { return program->Window().PictureWidget(p); }
-
-    // Runs loop passes until the game leaves the idle mode.
-    void RunUntilPlaying() {
-        for (int i = 0; i < 50 && G().st.GameMode == ModeIdle; ++i) program->LoopPass(0);
-        ASSERT_NE(G().st.GameMode, ModeIdle);
-    }
 
     void SendKey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, key, mods);
@@ -60,10 +42,6 @@ protected:
         QMouseEvent e(type, at, at, button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(View(pic), &e);
     }
-
-    TempFolder dir;
-    QuickHost host;
-    std::unique_ptr<GameProgram> program;
 };
 
 TEST_F(WindowTest, StartDrawsTheBoardOnScreen) {
@@ -76,7 +54,7 @@ TEST_F(WindowTest, StartDrawsTheBoardOnScreen) {
 
     program->Window().StartAction()->trigger();
     EXPECT_EQ(G().st.GameRequest, RequestNextGame);
-    RunUntilPlaying();
+    RunUntil([this] { return G().st.GameMode != ModeIdle; });
     EXPECT_EQ(G().st.GameRequest, RequestNone);
     EXPECT_EQ(G().st.DemoMode, 0);
     EXPECT_FALSE(View(Picture::Title)->isVisible());
@@ -105,8 +83,7 @@ TEST_F(WindowTest, TheTitleIsCentredInFrontOfTheBoard) {
 
 TEST_F(WindowTest, KeysGoToTheEngineAndShortcutsRecheckTheMenu) {
     Start();
-    program->Window().StartAction()->trigger();
-    RunUntilPlaying();
+    StartPlayersGame();
     const int32_t interval = G().st.MoveTimer_Interval;
     SendKey(Qt::Key_Space);
     EXPECT_LT(G().st.MoveTimer_Interval, interval);
@@ -124,8 +101,7 @@ TEST_F(WindowTest, KeysGoToTheEngineAndShortcutsRecheckTheMenu) {
 
 TEST_F(WindowTest, AClickSlidesABoxAndADoubleClickIsNoSecondClick) {
     Start();
-    program->Window().StartAction()->trigger();
-    RunUntilPlaying();
+    StartPlayersGame();
     Game& g = G();
     const int16_t bx = g.board.BlankX, by = g.board.BlankY;
     const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
@@ -175,8 +151,7 @@ TEST_F(WindowTest, EveryButtonsSecondPressIsTheDoubleClick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << int(c.pic) << " " << int(c.button) << " " << c.dblClick);
         Start();
-        program->Window().StartAction()->trigger();
-        RunUntilPlaying();
+        StartPlayersGame();
         Game& g = G();
         g.opt.OptRhtClick = 1;  // accelerate
         g.opt.OptDblClick = c.dblClick;
