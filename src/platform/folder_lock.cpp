@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/beside_name.h"
+#include "platform/folder_owner.h"
 #include "platform/lock_call.h"
 #include "platform/open_file.h"
 #include "platform/system_error.h"
@@ -143,24 +145,67 @@ bool SomeMayWriteButNotList(mode_t mode) {
     });
 }
 
+// How the lock file is opened: for writing, as a network folder's lock
+// needs, and never through a link.
+constexpr int kLockFileFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+
+// Tries of the link below before giving up: a try fails only when a writer's
+// clean-up took the new file in the moment before its link.
+constexpr int kLinkTries = 16;
+
+// True when link's errno says the file system makes no hard links.
+bool NoHardLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
+
+// Makes the missing lock file and opens it, or opens the one another writer
+// made first. The maker's umask would leave it open to its maker alone, and
+// another user's writer who opened it before the maker widened it would be
+// refused: so it is made under a new file's name, given its folder's owner
+// and every user's access there, and only then linked in under its own name.
+// A file system without hard links has it made in place.
+OpenOrMakeResult MakeLockFile(const fs::path& file) {
+    for (int attempt = 0; attempt < kLinkTries; ++attempt) {
+        fs::path temp;
+        OpenOrMakeResult r;
+        r.fd = MakeBeside(file, temp, O_RDWR | O_CLOEXEC, kAnyoneMayReadAndWrite);
+        if (r.fd < 0) {
+            r.error = LastError();
+            return r;
+        }
+        GiveToFolderOwner(r.fd, file);
+        ::fchmod(r.fd, kAnyoneMayReadAndWrite);
+        const int linked = ::link(temp.c_str(), file.c_str());
+        const int why = errno;
+        ::unlink(temp.c_str());
+        if (linked == 0) {
+            r.made = true;
+            return r;
+        }
+        ::close(r.fd);
+        if (why == EEXIST) return OpenExisting(file, kLockFileFlags);
+        if (NoHardLinks(why)) {
+            r = OpenOrMake(file, kLockFileFlags, kAnyoneMayReadAndWrite);
+            if (r.made) ::fchmod(r.fd, kAnyoneMayReadAndWrite);
+            return r;
+        }
+        if (why != ENOENT) return {-1, false, std::error_code(why, std::generic_category())};
+    }
+    return {-1, false, std::make_error_code(std::errc::resource_unavailable_try_again)};
+}
+
 // Opens the folder's lock file for reading and writing into fd, making it
 // when missing; -1 and why not otherwise. What is there and no regular file
 // is refused at once: a pipe's or device's lock may hold on this machine
 // only, and a pipe's open may wait.
 std::error_code OpenLockFile(const fs::path& folder, int& fd) {
     const fs::path file = folder / kFolderLockFileName;
-    const OpenOrMakeResult opened = OpenOrMake(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW, kAnyoneMayReadAndWrite);
+    OpenOrMakeResult opened = OpenExisting(file, kLockFileFlags);
+    if (opened.error == std::errc::no_such_file_or_directory) opened = MakeLockFile(file);
     fd = opened.fd;
-    if (fd < 0) {
-        // A lock file that is there is at fault; else the folder, which
-        // takes no new file.
-        struct stat st {};
-        return ::lstat(file.c_str(), &st) == 0 ? LockFileError(NoFollowReason(file, opened.error)) : opened.error;
-    }
-    // A lock file made by one user must open for writing for every other
-    // user who may write the folder, whatever the maker's umask took away.
-    if (opened.made) ::fchmod(fd, kAnyoneMayReadAndWrite);
-    return {};
+    if (fd >= 0) return {};
+    // A lock file that is there is at fault; else the folder, which takes no
+    // new file.
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 ? LockFileError(NoFollowReason(file, opened.error)) : opened.error;
 }
 
 // Takes the lock of the open file candidate: fd is then candidate, or it

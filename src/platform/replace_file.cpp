@@ -2,10 +2,8 @@
 #include "platform/replace_file.h"
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cerrno>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -26,13 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The new file is "<name>.~qarn-tmp-<process id>-<serial>": unique among
-// all writers, and told apart from every other file by its form. Room for
-// the longest id and serial is kept under the name limit, so a target of any
-// length can be written.
-constexpr std::string_view kTempTag = ".~qarn-tmp-";
-constexpr size_t kTempRoom = kTempTag.size() + 10 + 1 + 10;
-
 // Where the file system has no locks, a new file of a writer on another
 // machine bears a process id that means nothing here; one that has not
 // changed for this long is taken for left behind. Far longer than any write
@@ -47,32 +38,6 @@ void FlushFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
-}
-
-bool AllDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// True when name has the form of a new file of this program's, whatever
-// target it was for.
-bool IsNewFileName(std::string_view name) {
-    const size_t tag = name.rfind(kTempTag);
-    if (tag == std::string_view::npos) return false;
-    const std::string_view rest = name.substr(tag + kTempTag.size());
-    const size_t dash = rest.find('-');
-    return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) && AllDigits(rest.substr(dash + 1));
-}
-
-// The process id in a new file's name; 0 when it does not fit a pid_t.
-pid_t WriterOf(std::string_view name) {
-    std::string_view rest = name.substr(name.rfind(kTempTag) + kTempTag.size());
-    rest = rest.substr(0, rest.find('-'));
-    pid_t pid = 0;
-    for (const char digit : rest) {
-        if (pid > (std::numeric_limits<pid_t>::max() - 9) / 10) return 0;
-        pid = pid * 10 + (digit - '0');
-    }
-    return pid;
 }
 
 // True when no process of this pid namespace has the id that made the file.
@@ -92,7 +57,9 @@ bool Quiet(const fs::directory_entry& file) {
 // Called with the folder's lock held. Where that lock keeps every other
 // process out (acrossProcesses), every writer holds it from making its new
 // file to the rename, so no new file found now has a writer any more,
-// whichever process (here or in another pid namespace) made it. Where the
+// whichever process (here or in another pid namespace) made it; only the
+// maker of a folder's lock file has one before it holds the lock, and it
+// makes another when this one is taken from it. Where the
 // file system has no locks, other processes may be writing right now, here
 // or on another machine: only the files whose process has ended here and
 // that have been quiet for a while go then.
@@ -108,21 +75,6 @@ void RemoveLeftovers(const fs::path& folder, bool acrossProcesses) {
             fs::remove(it->path(), removeEc);
         }
     }
-}
-
-// A name beside target that no file has yet, opened for writing; null when
-// the folder does not take new files.
-std::FILE* OpenBeside(const fs::path& target, fs::path& temp) {
-    static std::atomic<unsigned long> serial{0};
-    const std::string prefix =
-        NameStem(target, kTempRoom) + std::string(kTempTag) + std::to_string(::getpid()) + "-";
-    for (unsigned attempt = 0; attempt < 16; ++attempt) {
-        temp = target.parent_path() / (prefix + std::to_string(serial++));
-        // "x": a file that exists already is never taken, so two writers never share one.
-        if (std::FILE* f = OpenFile(temp, "wbx")) return f;
-        if (errno != EEXIST) return nullptr;
-    }
-    return nullptr;
 }
 
 bool CopyStream(std::FILE* from, std::FILE* to) {
@@ -189,8 +141,15 @@ bool ReplaceFile(const fs::path& named, const FileWriter& write, std::error_code
     if (lock.Error()) return fail(lock.Error());
     RemoveLeftovers(target.parent_path(), lock.AcrossProcesses());
     fs::path temp;
-    std::FILE* f = OpenBeside(target, temp);
-    if (f == nullptr) return fail(LastError());
+    const int fd = MakeBeside(target, temp, O_WRONLY | O_CLOEXEC, kAnyoneMayReadAndWrite);
+    if (fd < 0) return fail(LastError());
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (f == nullptr) {
+        const std::error_code reason = LastError();
+        ::close(fd);
+        fs::remove(temp, ec);
+        return fail(reason);
+    }
     errno = 0;
     bool ok = write(f) && std::fflush(f) == 0;
     if (ok) KeepOwnerAndMode(fileno(f), target);

@@ -11,6 +11,7 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -244,6 +245,58 @@ TEST(FolderLock, EveryWriterOfAFolderSomeMayWriteButNotListLocksItsLockFile) {
         ::chmod(dir.path.c_str(), 0700);
         EXPECT_EQ(fs::exists(dir / kFolderLockFileName), c.lockFile);
     }
+}
+
+// The first writer of a folder that some users may write but not list makes
+// its lock file, under a umask that keeps others from writing it; writers of
+// the other users who come at that moment must find it open to them all the
+// same, never a lock file that refuses them until its maker has widened it.
+// Root and another user start at once, on fresh folders again and again.
+TEST(FolderLock, ALockFileBeingMadeServesEveryUserFromItsFirstMoment) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can switch users";
+    constexpr int kFolders = 60;
+    constexpr int kWriters = 6;
+    int refused = 0;
+    for (int round = 0; round < kFolders; ++round) {
+        test::TempFolder dir;
+        ASSERT_EQ(::chmod(dir.path.c_str(), 0733), 0);
+        int ready[2];
+        int start[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(ready[0]);
+                ::close(start[1]);
+                ::umask(022);
+                if (w % 2 == 1 && (::setgid(test::kNobody) != 0 || ::setuid(test::kNobody) != 0)) _exit(2);
+                char mark = 'r';
+                if (::write(ready[1], &mark, 1) != 1) _exit(2);
+                // Every writer goes when the parent closes the pipe.
+                while (::read(start[0], &mark, 1) < 0) {
+                }
+                const FolderLock lock(dir.path);
+                _exit(lock.Error() ? 1 : 0);
+            }
+            writers.push_back(child);
+        }
+        ::close(ready[1]);
+        ::close(start[0]);
+        char mark = 0;
+        for (int w = 0; w < kWriters; ++w) ASSERT_EQ(::read(ready[0], &mark, 1), 1);
+        ::close(start[1]);
+        ::close(ready[0]);
+        for (const pid_t child : writers) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "a writer did not start";
+            refused += WEXITSTATUS(status);
+        }
+    }
+    EXPECT_EQ(refused, 0) << "locks refused of " << kFolders * kWriters;
 }
 
 // A lock file that another user made unusable refuses every write in its
