@@ -156,12 +156,35 @@ constexpr int kLinkTries = 16;
 // True when link's errno says the file system makes no hard links.
 bool NoHardLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
 
+// Gives the lock file just made, open as fd, every user's access, and only
+// then its folder's owner: a file given away is no longer its maker's to
+// widen, unless the maker may change any file's mode (root with CAP_FOWNER,
+// which a container may drop). False, errno saying why, when the mode could
+// not be widened.
+bool WidenThenGive(int fd, const fs::path& file) {
+    if (::fchmod(fd, kAnyoneMayReadAndWrite) != 0) return false;
+    GiveToFolderOwner(fd, file);
+    return true;
+}
+
+// Makes the lock file in place where the file system makes no hard links,
+// or opens the one another writer made first.
+OpenOrMakeResult MakeLockFileInPlace(const fs::path& file) {
+    const int fd = ::open(file.c_str(), kLockFileFlags | O_CREAT | O_EXCL | O_NOCTTY, kAnyoneMayReadAndWrite);
+    if (fd < 0) return errno == EEXIST ? OpenExisting(file, kLockFileFlags) : OpenOrMakeResult{-1, false, LastError()};
+    // It is under its name already; one whose mode cannot be changed (a file
+    // system without modes) stays as the system made it.
+    WidenThenGive(fd, file);
+    return {fd, true, {}};
+}
+
 // Makes the missing lock file and opens it, or opens the one another writer
 // made first. The maker's umask would leave it open to its maker alone, and
 // another user's writer who opened it before the maker widened it would be
-// refused: so it is made under a new file's name, given its folder's owner
-// and every user's access there, and only then linked in under its own name.
-// A file system without hard links has it made in place.
+// refused: so it is made under a new file's name, given every user's access
+// and then its folder's owner, and only then linked in under its own name.
+// One that cannot be widened is never linked in: it would refuse every
+// other user's writes in the folder from then on.
 OpenOrMakeResult MakeLockFile(const fs::path& file) {
     for (int attempt = 0; attempt < kLinkTries; ++attempt) {
         fs::path temp;
@@ -171,9 +194,8 @@ OpenOrMakeResult MakeLockFile(const fs::path& file) {
             r.error = LastError();
             return r;
         }
-        GiveToFolderOwner(r.fd, file);
-        ::fchmod(r.fd, kAnyoneMayReadAndWrite);
-        const int linked = ::link(temp.c_str(), file.c_str());
+        const bool widened = WidenThenGive(r.fd, file);
+        const int linked = widened ? ::link(temp.c_str(), file.c_str()) : -1;
         const int why = errno;
         ::unlink(temp.c_str());
         if (linked == 0) {
@@ -181,12 +203,9 @@ OpenOrMakeResult MakeLockFile(const fs::path& file) {
             return r;
         }
         ::close(r.fd);
+        if (!widened) return {-1, false, std::error_code(why, std::generic_category())};
         if (why == EEXIST) return OpenExisting(file, kLockFileFlags);
-        if (NoHardLinks(why)) {
-            r = OpenOrMake(file, kLockFileFlags, kAnyoneMayReadAndWrite);
-            if (r.made) ::fchmod(r.fd, kAnyoneMayReadAndWrite);
-            return r;
-        }
+        if (NoHardLinks(why)) return MakeLockFileInPlace(file);
         if (why != ENOENT) return {-1, false, std::error_code(why, std::generic_category())};
     }
     return {-1, false, std::make_error_code(std::errc::resource_unavailable_try_again)};

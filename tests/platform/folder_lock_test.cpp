@@ -24,6 +24,7 @@
 #include "platform/replace_file.h"
 #include "platform/system_error.h"
 #include "platform/system_reason.h"
+#include "shared/narrowed_process.h"
 #include "shared/other_user.h"
 #include "shared/pause_point.h"
 #include "shared/temp_folder.h"
@@ -297,6 +298,67 @@ TEST(FolderLock, ALockFileBeingMadeServesEveryUserFromItsFirstMoment) {
         }
     }
     EXPECT_EQ(refused, 0) << "locks refused of " << kFolders * kWriters;
+}
+
+// Root that may give files away but may not change the mode of a file that
+// is not its own (a container that drops CAP_FOWNER) makes the lock file in
+// another user's folder that some may write but not list. The file must be
+// open to every user and the folder owner's, whether it is linked in under
+// its name or, where the file system makes no hard links, made in place,
+// and nothing else may be left beside it: any other user then locks it.
+TEST(FolderLock, RootWithoutPowerOverOthersFilesMakesALockFileEveryUserMayOpen) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give files away";
+    for (const bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "linked in" : "made in place");
+        test::TempFolder dir;
+        const fs::path folder = dir / "nobody's";
+        ASSERT_TRUE(test::MakeFolderOf(folder, 0733, test::kNobody));
+        const std::optional<std::string> made = test::InChild([&] {
+            ::umask(022);
+            if (!test::DropCapability(CAP_FOWNER) || (!hardLinks && !test::RefuseHardLinks()))
+                return std::string("cannot narrow");
+            const FolderLock lock(folder);
+            return lock.Error() ? lock.Error().message() : std::string("locked");
+        });
+        ASSERT_TRUE(made);
+        if (*made == "cannot narrow") GTEST_SKIP() << "this system cannot drop CAP_FOWNER or refuse hard links";
+        EXPECT_EQ(*made, "locked");
+
+        struct stat st {};
+        ASSERT_EQ(::lstat((folder / kFolderLockFileName).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666u);
+        EXPECT_EQ(st.st_uid, test::kNobody);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+        // A third user, neither root nor the folder's owner, locks it too.
+        constexpr uid_t kThirdUser = test::kNobody - 1;
+        const auto byThirdUser = test::InChild(
+            [&] {
+                const FolderLock lock(folder);
+                return lock.Error() ? lock.Error().message() : std::string("locked");
+            },
+            [] { return ::setgid(kThirdUser) == 0 && ::setuid(kThirdUser) == 0; });
+        EXPECT_EQ(byThirdUser, std::optional<std::string>("locked"));
+    }
+}
+
+// Where the new lock file's mode cannot be widened past the maker's umask,
+// it is never linked in: it would refuse the other users' writes in the
+// folder from then on. This write is refused instead, with the system's
+// reason, and nothing is left in the folder.
+TEST(FolderLock, ALockFileWhoseModeCannotBeWidenedIsNeverLinkedIn) {
+    test::TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path.c_str(), 0733), 0);
+    const std::optional<std::string> told = test::InChild([&] {
+        ::umask(022);
+        if (!test::RefuseModeChanges()) return std::string("cannot narrow");
+        const FolderLock lock(dir.path);
+        return lock.Error() == std::errc::operation_not_permitted ? std::string("refused")
+                                                                  : "other: " + lock.Error().message();
+    });
+    ASSERT_TRUE(told);
+    if (*told == "cannot narrow") GTEST_SKIP() << "this system cannot refuse mode changes";
+    EXPECT_EQ(*told, "refused");
+    EXPECT_TRUE(fs::is_empty(dir.path));
 }
 
 // A lock file that another user made unusable refuses every write in its

@@ -60,13 +60,17 @@ void MakeSeriesParam(Game& g, GameParam& p) {
     p.ShuffleCount = RoundI2(PercentOf(c.ShuffleBase, screenRow[ScreenShufflePercent]));
 }
 
-void StartNextGame(Game& g) {
-    g.st.DemoMode = 0;
+void AdvanceSeries(Game& g) {
     g.st.CurLevel += 1;
     if (g.st.CurLevel >= g.cfg.GameConfigLine) {
         g.st.CurStage += 1;
         g.st.CurLevel = 0;
     }
+}
+
+void StartNextGame(Game& g) {
+    g.st.DemoMode = 0;
+    AdvanceSeries(g);
     MakeSeriesParam(g, g.param);
     StartGame(g, g.param);
 }

@@ -7,8 +7,10 @@ namespace qarn {
 struct Game;
 struct GameParam;
 
-// Advances to the next level (and stage) of the series, builds its start
-// record and starts it.
+// Moves the series on to its next level, and past the last level of a
+// stage to the first of the next stage.
+void AdvanceSeries(Game& g);
+// Advances the series, builds the start record of its game and starts it.
 void StartNextGame(Game& g);
 // The start record of the series' current stage and level (CurStage,
 // CurLevel), for the skill and window size in use.
