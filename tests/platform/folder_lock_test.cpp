@@ -46,6 +46,12 @@ bool HeldElsewhere(const fs::path& folder) {
     return held;
 }
 
+// "locked" when this process takes folder's lock, else why not.
+std::string LockedOrWhy(const fs::path& folder) {
+    const FolderLock lock(folder);
+    return lock.Error() ? lock.Error().message() : std::string("locked");
+}
+
 // Waits for child to end, at most limit; its exit status, or -1 when it did
 // not end in time (it is then killed).
 int EndOf(pid_t child, std::chrono::seconds limit) {
@@ -317,8 +323,7 @@ TEST(FolderLock, RootWithoutPowerOverOthersFilesMakesALockFileEveryUserMayOpen) 
             ::umask(022);
             if (!test::DropCapability(CAP_FOWNER) || (!hardLinks && !test::RefuseHardLinks()))
                 return std::string("cannot narrow");
-            const FolderLock lock(folder);
-            return lock.Error() ? lock.Error().message() : std::string("locked");
+            return LockedOrWhy(folder);
         });
         ASSERT_TRUE(made);
         if (*made == "cannot narrow") GTEST_SKIP() << "this system cannot drop CAP_FOWNER or refuse hard links";
@@ -331,12 +336,8 @@ TEST(FolderLock, RootWithoutPowerOverOthersFilesMakesALockFileEveryUserMayOpen) 
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
         // A third user, neither root nor the folder's owner, locks it too.
         constexpr uid_t kThirdUser = test::kNobody - 1;
-        const auto byThirdUser = test::InChild(
-            [&] {
-                const FolderLock lock(folder);
-                return lock.Error() ? lock.Error().message() : std::string("locked");
-            },
-            [] { return ::setgid(kThirdUser) == 0 && ::setuid(kThirdUser) == 0; });
+        const auto byThirdUser = test::InChild([&] { return LockedOrWhy(folder); },
+                                               [] { return ::setgid(kThirdUser) == 0 && ::setuid(kThirdUser) == 0; });
         EXPECT_EQ(byThirdUser, std::optional<std::string>("locked"));
     }
 }
