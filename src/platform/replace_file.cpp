@@ -89,10 +89,14 @@ bool CopyStream(std::FILE* from, std::FILE* to) {
 // The new file gets the old one's owner and group where this writer may give
 // them (root may; an owner may give a group of its own), so a file that root
 // wrote once stays its owner's to write; a file that is new gets its
-// folder's owner in the same way. Then the old one's permissions: after the
-// owner, whose change clears the set-id bits, and after the last data
-// written, as a write by anyone but root clears them too. Where this writer
-// may give neither, the new file is the writer's, as any new file.
+// folder's owner in the same way. Then the old one's permissions, after the
+// last data written, as a write by anyone but root clears the set-id bits.
+// They are set before the owner too, while the new file is still this
+// writer's: once given away it is no longer the writer's to change, unless
+// the writer may change any file's mode (root with CAP_FOWNER, which a
+// container may drop). And again after it, whose change clears the set-id
+// bits, where the writer still may. Where this writer may give neither, the
+// new file is the writer's, as any new file.
 void KeepOwnerAndMode(int fd, const fs::path& target) {
     constexpr uid_t kSameOwner = static_cast<uid_t>(-1);
     constexpr mode_t kPermissionBits = 07777;
@@ -101,9 +105,11 @@ void KeepOwnerAndMode(int fd, const fs::path& target) {
         GiveToFolderOwner(fd, target);
         return;
     }
+    const mode_t mode = old.st_mode & kPermissionBits;
+    ::fchmod(fd, mode);
     [[maybe_unused]] const bool given =
         ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, kSameOwner, old.st_gid) == 0;
-    ::fchmod(fd, old.st_mode & kPermissionBits);
+    ::fchmod(fd, mode);
 }
 
 }  // namespace

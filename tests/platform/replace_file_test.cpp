@@ -26,6 +26,7 @@
 #include "platform/system_error.h"
 #include "shared/bound_socket.h"
 #include "shared/in_child.h"
+#include "shared/narrowed_process.h"
 #include "shared/other_user.h"
 #include "shared/pause_point.h"
 #include "shared/temp_folder.h"
@@ -348,6 +349,36 @@ TEST(ReplaceFile, AFileRootMakesInAUsersFolderIsTheUsers) {
     });
     EXPECT_EQ(written, "written");
     EXPECT_EQ(dir.ReadText("Qarn.INI"), "the user's");
+}
+
+// Root that may give files away but may not change the mode of a file that
+// is not its own (a container that drops CAP_FOWNER) replaces a file that
+// others may write, in its owner's folder: the file stays its owner's and
+// as open to the others as it was, so their saves still go through.
+TEST(ReplaceFile, RootWithoutPowerOverOthersFilesKeepsAReplacedFilesMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give files away";
+    test::TempFolder dir;
+    ASSERT_EQ(::chown(dir.path.c_str(), test::kNobody, test::kNobody), 0);
+    for (const mode_t mode : {0666, 0664, 0640}) {
+        SCOPED_TRACE(Octal(mode));
+        const fs::path file = dir / "Qarn.INI";
+        dir.Write("Qarn.INI", "the user's");
+        ASSERT_EQ(::chown(file.c_str(), test::kNobody, test::kNobody), 0);
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        const auto written = test::InChild([&] {
+            ::umask(022);
+            if (!test::DropCapability(CAP_FOWNER)) return std::string("cannot narrow");
+            return std::string(ReplaceFile(file, "root's") ? "written" : "refused");
+        });
+        ASSERT_TRUE(written);
+        if (*written == "cannot narrow") GTEST_SKIP() << "this system cannot drop CAP_FOWNER";
+        EXPECT_EQ(*written, "written");
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(Octal(st.st_mode & 07777), Octal(mode));
+        EXPECT_EQ(st.st_uid, test::kNobody);
+        EXPECT_EQ(dir.ReadText("Qarn.INI"), "root's");
+    }
 }
 
 // Why a replacement failed, as the system said it: a protected file, a
